@@ -1,0 +1,97 @@
+// The edit loop, where the user types straight onto the screen, and the dispatcher
+// that sends every extended key to its command.
+#include <array>
+
+#include "core/commands.h"
+#include "core/editor.h"
+#include "core/panels.h"
+#include "platform/pc_keys.h"
+
+namespace vorlay {
+
+namespace {
+
+void TypeCharacter(Editor& ed, std::uint8_t code) {
+  const int x = ed.console.CursorX();
+  const int y = ed.console.CursorY();
+  // A typed character takes the colour of the cell it replaces.
+  ed.screen.WriteAtCursor('H', std::string(1, static_cast<char>(code)), x, y, ed.screen.AttrAt(x, y));
+  // After the last cell the cursor would stand below the screen; go on at the top, as Enter does.
+  if (ed.console.CursorY() > kScreenRows) ed.console.PlaceCursor(1, 1);
+}
+
+void Backspace(Editor& ed) {
+  const int x = ed.console.CursorX();
+  const int y = ed.console.CursorY();
+  if (x <= 1) return;
+  ed.console.PlaceCursor(x - 1, y);
+  ed.screen.WriteAt('e', " ", x - 1, y, ed.screen.AttrAt(x - 1, y));
+}
+
+void Enter(Editor& ed) {
+  const int y = ed.console.CursorY();
+  ed.console.PlaceCursor(1, y < kScreenRows ? y + 1 : 1);
+}
+
+using Command = void (*)(Editor&);
+
+struct Binding {
+  std::uint8_t scanCode;
+  Command command;
+};
+
+void StepCursor(Editor& ed, int dx, int dy) {
+  // Wraps within the row or column, never into the neighbouring one.
+  const int x = (ed.console.CursorX() - 1 + dx + kScreenColumns) % kScreenColumns + 1;
+  const int y = (ed.console.CursorY() - 1 + dy + kScreenRows) % kScreenRows + 1;
+  ed.console.PlaceCursor(x, y);
+}
+
+constexpr std::array kBindings = {
+    Binding{key::kLeft, [](Editor& ed) { StepCursor(ed, -1, 0); }},
+    Binding{key::kRight, [](Editor& ed) { StepCursor(ed, 1, 0); }},
+    Binding{key::kUp, [](Editor& ed) { StepCursor(ed, 0, -1); }},
+    Binding{key::kDown, [](Editor& ed) { StepCursor(ed, 0, 1); }},
+    Binding{key::kHome, [](Editor& ed) { ed.console.PlaceCursor(1, 1); }},
+    Binding{key::kEnd, [](Editor& ed) { ed.console.PlaceCursor(1, kScreenRows); }},
+    Binding{key::kPgUp, [](Editor& ed) { ed.console.PlaceCursor(kScreenColumns, 1); }},
+    Binding{key::kPgDn, [](Editor& ed) { ed.console.PlaceCursor(kScreenColumns, kScreenRows); }},
+    Binding{key::kAltQ, ConfirmQuit},
+    Binding{key::kAltX, ConfirmQuit},
+    Binding{key::kAltC, ConfirmClear},
+    Binding{key::kCtrlRight, [](Editor& ed) { ed.screen.JumpRun('e'); }},
+    Binding{key::kCtrlLeft, [](Editor& ed) { ed.screen.JumpRun('w'); }},
+    Binding{key::kF1, ShowHelp},
+    Binding{key::kF3, ShowStatus},
+    Binding{key::kF7, DosShell},
+};
+
+}  // namespace
+
+void EditLoop(Editor& ed) {
+  EditorState& st = ed.state;
+  while (!st.quitRequested) {
+    st.lastKey = ed.console.ReadKey();
+    if (st.lastKey == key::kExtended) {
+      HandleCommandKey(ed);
+    } else if (st.lastKey >= key::kSpace) {
+      TypeCharacter(ed, st.lastKey);
+    } else if (st.lastKey == key::kBackspace) {
+      Backspace(ed);
+    } else if (st.lastKey == key::kEnter) {
+      Enter(ed);
+    }
+  }
+}
+
+void HandleCommandKey(Editor& ed) {
+  ed.state.lastKey = ed.console.ReadKey();
+  for (const Binding& binding : kBindings) {
+    if (binding.scanCode == ed.state.lastKey) {
+      binding.command(ed);
+      return;
+    }
+  }
+}
+
+}  // namespace vorlay

@@ -1,0 +1,24 @@
+// Decimal text to a 16-bit signed integer.
+#include "core/number_text.h"
+
+namespace vorlay {
+
+std::int16_t TextToInt16(std::string_view text, std::int16_t& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::size_t firstDigit = i;
+  std::int32_t number = 0;
+  for (; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch < '0' || ch > '9') return static_cast<std::int16_t>(i + 1);
+    number = number * 10 + (ch - '0');
+    if (number > (negative ? 32768 : 32767)) return static_cast<std::int16_t>(i + 1);
+  }
+  if (i == firstDigit) return static_cast<std::int16_t>(i + 1);
+  value = static_cast<std::int16_t>(negative ? -number : number);
+  return 0;
+}
+
+}  // namespace vorlay

@@ -1,0 +1,89 @@
+// Status panel and help viewer.
+#include "core/panels.h"
+
+#include <cstdio>
+
+#include "core/attributes.h"
+#include "files/screen_store.h"
+#include "platform/pc_keys.h"
+#include "screen/strings.h"
+
+namespace vorlay {
+
+namespace {
+
+void ShowStoreError(Editor& ed) {
+  ed.screen.DrawFrame(1, 1, 80, 3, 1, attr::kPanel);
+  ed.screen.ClearRect(2, 2, 79, 2, attr::kPanel);
+  ed.screen.WriteAt('e', CentreStr("Disk write error - press any key", 78, ' '), 2, 2,
+                    attr::kDiskError);
+  WaitKey(ed);
+}
+
+// Reads one key into lastKey, the scan code for an extended key; true if it was extended.
+bool ReadPanelKey(Editor& ed) {
+  ed.state.lastKey = ed.console.ReadKey();
+  if (ed.state.lastKey != key::kExtended) return false;
+  ed.state.lastKey = ed.console.ReadKey();
+  return true;
+}
+
+}  // namespace
+
+std::string RealStr(double value, int width, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+  return text;
+}
+
+void ShowStatus(Editor& ed) {
+  EditorState& st = ed.state;
+  ScreenLib& screen = ed.screen;
+  screen.SaveScreen(st.panelImage());
+  screen.DrawFrame(1, 1, 80, 5, 3, attr::kPanel);
+  screen.ClearRect(2, 2, 79, 4, attr::kPanel);
+  st.workText = st.fileName.empty() ? "UNTITLED" : st.fileName;
+  const std::string line1 = "Currently editing: " + st.workText + ", Screen " +
+                            IntStr(st.screenNumber, 2) + " of " + RealStr(st.screenCount, 2, 0);
+  const std::string line2 = "Cursor: (" + IntStr(ed.console.CursorX(), 2) + "," +
+                            IntStr(ed.console.CursorY(), 2) + ")";
+  // A long file name is clipped at the panel's edge instead of running over the screen.
+  screen.WriteAt('e', line1.substr(0, 78), 2, 2, attr::kPanel);
+  screen.WriteAt('e', line2, 2, 3, attr::kPanel);
+  screen.WriteAt('e', CentreStr("AltW - Update     Any other key - Continue", 78, ' '), 2, 4,
+                 attr::kPanel);
+  const bool extended = ReadPanelKey(ed);
+  if (extended && st.lastKey == key::kAltW && !st.fileName.empty()) {
+    screen.RestoreScreen(st.panelImage());
+    StoreScreen(ed.video, st.workText, static_cast<std::uint16_t>(st.screenNumber), st.ioError);
+    if (st.ioError > 0) ShowStoreError(ed);
+  }
+  screen.RestoreScreen(st.panelImage());
+  st.lastKey = 0;
+}
+
+void ShowHelp(Editor& ed) {
+  EditorState& st = ed.state;
+  ScreenLib& screen = ed.screen;
+  screen.SaveScreen(st.panelImage());
+  if (st.helpLoaded) {
+    int page = 1;
+    screen.RestoreScreen(st.helpPage(page));
+    // Only the extended F1 turns the page; a typed ";" (also 59) keeps the page open.
+    do {
+      if (ReadPanelKey(ed) && st.lastKey == key::kF1) {
+        page = page % 3 + 1;
+        screen.RestoreScreen(st.helpPage(page));
+      }
+    } while (st.lastKey == key::kF1);
+  } else {
+    screen.DrawFrame(1, 1, 40, 5, 1, attr::kNotFound);
+    screen.ClearRect(2, 2, 39, 4, attr::kNotFound);
+    screen.WriteAt('e', "Help files not found - press any key", 3, 3, attr::kNotFound);
+    WaitKey(ed);
+  }
+  screen.RestoreScreen(st.panelImage());
+  st.lastKey = 0;
+}
+
+}  // namespace vorlay

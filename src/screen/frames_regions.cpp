@@ -1,0 +1,114 @@
+// Frames, attribute replacement, region moves, run jumps and reading text back.
+#include <array>
+
+#include "screen/screen_lib.h"
+
+namespace vorlay {
+
+namespace {
+
+struct FrameChars {
+  std::uint8_t horizontal, vertical, topLeft, topRight, bottomLeft, bottomRight;
+};
+
+// Styles 1-4 are line styles; 0 is double edges with style 4's corners (a quirk kept
+// from the original tables); 5 and up draw every cell in the style's low byte.
+constexpr std::array<FrameChars, 5> kLineStyles = {{
+    {0xCD, 0xBA, 0xD5, 0xB8, 0xD4, 0xBE},
+    {0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9},
+    {0xCD, 0xBA, 0xC9, 0xBB, 0xC8, 0xBC},
+    {0xC4, 0xBA, 0xD6, 0xB7, 0xD3, 0xBD},
+    {0xCD, 0xB3, 0xD5, 0xB8, 0xD4, 0xBE},
+}};
+
+FrameChars CharsForStyle(std::uint16_t style) {
+  if (style < kLineStyles.size()) return kLineStyles[style];
+  const auto ch = static_cast<std::uint8_t>(style & 0xFF);
+  return {ch, ch, ch, ch, ch, ch};
+}
+
+constexpr int kLastCell = kScreenBytes - 2;
+
+}  // namespace
+
+void ScreenLib::DrawFrame(int x1, int y1, int x2, int y2, std::uint16_t style, std::uint8_t attr) {
+  const FrameChars chars = CharsForStyle(style);
+  auto put = [&](int x, int y, std::uint8_t ch) {
+    video_.WriteByte(CellOffset(x, y), ch);
+    video_.WriteByte(CellOffset(x, y) + 1, attr);
+  };
+  for (int x = x1 + 1; x <= x2; ++x) {
+    put(x, y1, chars.horizontal);
+    put(x, y2, chars.horizontal);
+  }
+  for (int y = y1 + 1; y <= y2; ++y) {
+    put(x1, y, chars.vertical);
+    put(x2, y, chars.vertical);
+  }
+  put(x1, y1, chars.topLeft);
+  put(x2, y1, chars.topRight);
+  put(x1, y2, chars.bottomLeft);
+  put(x2, y2, chars.bottomRight);
+  ModeControl();
+}
+
+void ScreenLib::RecolourRect(int x1, int y1, int x2, int y2, std::uint8_t oldAttr,
+                             std::uint8_t newAttr) {
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      const int attrOffset = CellOffset(x, y) + 1;
+      if (video_.ReadByte(attrOffset) == oldAttr) video_.WriteByte(attrOffset, newAttr);
+    }
+  }
+  ModeControl();
+}
+
+void ScreenLib::MoveRect(int x1, int y1, int x2, int y2, int newX, int newY, std::uint8_t attr) {
+  // The source is blanked before the copy is written back, so old and new places may overlap.
+  std::array<std::uint16_t, kScreenColumns * kScreenRows> copy{};
+  const int width = x2 - x1 + 1;
+  std::size_t n = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2 && n < copy.size(); ++x) {
+      copy[n++] = video_.ReadWord(CellOffset(x, y));
+      video_.WriteWord(CellOffset(x, y), static_cast<std::uint16_t>(kBlank | (attr << 8)));
+    }
+  }
+  ModeControl();
+  for (std::size_t i = 0; i < n; ++i) {
+    const int row = static_cast<int>(i) / width;
+    const int col = static_cast<int>(i) % width;
+    video_.WriteWord(CellOffset(newX + col, newY + row), copy[i]);
+  }
+  ModeControl();
+}
+
+void ScreenLib::JumpRun(char direction) {
+  int offset = CursorOffset();
+  const std::uint16_t cell = video_.ReadWord(offset);
+  if (direction == 'e' || direction == 'E') {
+    while (offset < kLastCell) {
+      offset += 2;
+      if (video_.ReadWord(offset) != cell) break;
+    }
+  } else {
+    while (offset > 0) {
+      offset -= 2;
+      if (video_.ReadWord(offset) != cell) break;
+    }
+  }
+  PlaceCursorAtOffset(offset);
+}
+
+void ScreenLib::ReadScreenText(char direction, std::string& text, int x, int y, int count) {
+  const int step = (direction == 'v' || direction == 'V') ? kScreenColumns * 2 : 2;
+  int offset = x == 0 ? CursorOffset() : CellOffset(x, y);
+  text.clear();
+  for (int i = 0; i < count; ++i) {
+    text += static_cast<char>(video_.ReadByte(offset));
+    offset += step;
+  }
+  if (count > 0) PlaceCursorAtOffset(offset - step + 2);
+}
+
+}  // namespace vorlay

@@ -1,0 +1,36 @@
+// A real editor wired to a scripted console, for driving it with keys in tests.
+// Run() feeds the script to the edit loop until the keys run out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/editor.h"
+#include "platform/heap_budget.h"
+#include "platform/scripted_console.h"
+#include "platform/video.h"
+
+namespace vorlay::test {
+
+struct EditorRig {
+  explicit EditorRig(std::vector<std::string> params = {},
+                     ProgramExecutor executor = ScriptedConsole::RecordingExecutor(0),
+                     std::size_t heapBytes = kHeapBytes);
+
+  // Allocates the images and runs InitEditor as Main does, with no keys waiting.
+  void Start();
+  // Keys: plain codes, or Ext(scan) for an extended key.
+  void Keys(std::string_view text) { console.PushText(text); }
+  void Key(std::uint8_t code) { console.Push(code); }
+  void Ext(std::uint8_t scanCode) { console.PushExtended(scanCode); }
+  // Runs the edit loop until the script is used up (or the user quits).
+  void Run();
+  std::pair<int, int> Cursor() const { return {video.CursorX(), video.CursorY()}; }
+
+  Video video;
+  ScriptedConsole console;
+  HeapBudget heap;
+  Editor ed;
+};
+
+}  // namespace vorlay::test

@@ -1,0 +1,85 @@
+// Screen snapshots for tests.
+#include "support/snapshot.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/cp437.h"
+
+namespace vorlay::test {
+
+namespace {
+
+template <typename ByteAt>
+std::string Region(ByteAt byteAt, int x1, int y1, int x2, int y2, bool attrs) {
+  std::string out;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      const int offset = CellOffset(x, y);
+      if (attrs) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", byteAt(offset + 1));
+        out += hex;
+      } else {
+        out += Cp437Utf8(byteAt(offset));
+      }
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+auto VideoBytes(const Video& video) {
+  return [&video](int offset) { return video.ReadByte(offset); };
+}
+
+}  // namespace
+
+std::string TextSnapshot(const Video& video) { return TextRegion(video, 1, 1, 80, 25); }
+
+std::string TextSnapshot(const ScreenImage& image) {
+  return Region([&image](int offset) { return image.Byte(offset); }, 1, 1, 80, 25, false);
+}
+
+std::string AttrSnapshot(const Video& video) { return AttrRegion(video, 1, 1, 80, 25); }
+
+std::string TextRegion(const Video& video, int x1, int y1, int x2, int y2) {
+  return Region(VideoBytes(video), x1, y1, x2, y2, false);
+}
+
+std::string AttrRegion(const Video& video, int x1, int y1, int x2, int y2) {
+  return Region(VideoBytes(video), x1, y1, x2, y2, true);
+}
+
+std::string RowText(const Video& video, int y) {
+  std::string line = TextRegion(video, 1, y, 80, y);
+  line.pop_back();  // newline
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+void Put(Video& video, int x, int y, std::string_view text, std::uint8_t attr) {
+  int offset = CellOffset(x, y);
+  for (char ch : text) {
+    video.WriteByte(offset, static_cast<std::uint8_t>(ch));
+    video.WriteByte(offset + 1, attr);
+    offset += 2;
+  }
+}
+
+std::string Cp437(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    const auto code = Cp437FromUnicode(cp);
+    if (!code) throw std::invalid_argument("no CP437 code for a glyph in a test fixture");
+    out += static_cast<char>(*code);
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+}  // namespace vorlay::test

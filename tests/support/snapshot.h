@@ -1,0 +1,27 @@
+// Screens as readable text for assertions: 25 lines of UTF-8 glyphs, and where colour
+// matters 25 lines of attribute hex (two digits a cell, no separators).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/video.h"
+#include "screen/screen_image.h"
+
+namespace vorlay::test {
+
+std::string TextSnapshot(const Video& video);
+std::string TextSnapshot(const ScreenImage& image);
+std::string AttrSnapshot(const Video& video);
+// Rows y1..y2 only, each line the columns x1..x2 (1-based, inclusive).
+std::string TextRegion(const Video& video, int x1, int y1, int x2, int y2);
+std::string AttrRegion(const Video& video, int x1, int y1, int x2, int y2);
+// Text of one row, trailing blanks removed.
+std::string RowText(const Video& video, int y);
+
+// Writes CP437 text into the buffer at (x, y) in attribute attr; for arranging fixtures.
+void Put(Video& video, int x, int y, std::string_view text, std::uint8_t attr = 0x07);
+// Parses UTF-8 text into CP437 bytes (every glyph must be in the code page).
+std::string Cp437(std::string_view utf8);
+
+}  // namespace vorlay::test
