@@ -2,7 +2,6 @@
 // blockX1/blockY1, and gives both back unless the command changed them on purpose.
 #include "core/attributes.h"
 #include "core/commands.h"
-#include "platform/program_execution.h"
 #include "screen/strings.h"
 
 namespace vorlay {
@@ -53,7 +52,7 @@ void ConfirmClear(Editor& ed) {
 
 void DosShell(Editor& ed) {
   EditorState& st = ed.state;
-  st.shellPath = CommandProcessorPath();
+  st.shellPath = ed.commandProcessor.Path();
   st.shellArgs.clear();
   KeepScreenAndCursor(ed);
   ed.console.ClearScreen();

@@ -9,6 +9,7 @@
 #include "core/editor_state.h"
 #include "platform/console.h"
 #include "platform/heap_budget.h"
+#include "platform/program_execution.h"
 #include "platform/video.h"
 #include "screen/screen_lib.h"
 
@@ -32,6 +33,8 @@ class Editor {
   // The screen-file parameters of the command line (options already taken out).
   const std::vector<std::string> params;
   const HelpLocations help;
+  // Where the shell command finds the command processor; tests replace it.
+  CommandProcessor commandProcessor;
 };
 
 // The program body: memory check, images, start-up, edit loop, shutdown. Returns the

@@ -1,11 +1,12 @@
-// fork/exec with exec failures reported through a close-on-exec pipe.
+// fork/exec with exec failures reported through a close-on-exec pipe, the editor deaf
+// to Ctrl-C and Ctrl-\ while it waits, and the terminal's foreground taken back after.
 #include "platform/program_execution.h"
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace vorlay {
 
 namespace {
 
-// Restores SIGINT and SIGQUIT to what they were when it goes out of scope.
+// Ignores SIGINT and SIGQUIT, and restores what they were when it goes out of scope.
 class IgnoreInterrupts {
  public:
   IgnoreInterrupts() {
@@ -37,13 +38,26 @@ class IgnoreInterrupts {
   struct sigaction oldQuit_ {};
 };
 
-[[noreturn]] void ExecChild(const std::string& path, const std::string& args, int reportFd) {
-  signal(SIGINT, SIG_DFL);
+bool InForeground() { return isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
+// A job-control shell gives the terminal to its own process group; if it dies without
+// handing it back, the editor would be stopped at its next key read. SIGTTOU is blocked
+// so that a background group may take the terminal.
+void TakeForegroundBack() {
+  if (tcgetpgrp(STDIN_FILENO) == getpgrp()) return;
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &old);
+  tcsetpgrp(STDIN_FILENO, getpgrp());
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+// Only async-signal-safe calls between fork and exec: the argument vector is built before.
+[[noreturn]] void ExecChild(char* const argv[], int reportFd) {
+  signal(SIGINT, SIG_DFL);  // ignored dispositions would survive exec
   signal(SIGQUIT, SIG_DFL);
-  std::vector<char*> argv{const_cast<char*>(path.c_str())};
-  if (!args.empty()) argv.push_back(const_cast<char*>(args.c_str()));
-  argv.push_back(nullptr);
-  execv(path.c_str(), argv.data());
+  execv(argv[0], argv);
   const int err = errno;
   (void)!write(reportFd, &err, sizeof err);
   _exit(127);
@@ -51,22 +65,30 @@ class IgnoreInterrupts {
 
 }  // namespace
 
-std::string CommandProcessorPath(const std::function<const char*(const char*)>& getenv) {
-  const char* shell = getenv("SHELL");
-  return (shell != nullptr && *shell != '\0') ? shell : "/bin/sh";
+std::string CommandProcessor::Path() const {
+  const char* shell = getenv ? getenv("SHELL") : nullptr;
+  return (shell != nullptr && *shell != '\0') ? std::string(shell) : fallback;
 }
 
 int ExecuteProgram(const std::string& path, const std::string& args) {
+  std::string program = path;
+  std::string argument = args;
+  std::vector<char*> argv{program.data()};
+  if (!argument.empty()) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return dos::FromErrno(errno);
+  const bool wasForeground = InForeground();
   IgnoreInterrupts ignore;
   const pid_t child = fork();
   if (child < 0) {
+    const int err = errno;
     close(report[0]);
     close(report[1]);
-    return dos::FromErrno(errno);
+    return dos::FromErrno(err);
   }
-  if (child == 0) ExecChild(path, args, report[1]);
+  if (child == 0) ExecChild(argv.data(), report[1]);
   close(report[1]);
   int execErrno = 0;
   ssize_t got;
@@ -77,6 +99,7 @@ int ExecuteProgram(const std::string& path, const std::string& args) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  if (wasForeground) TakeForegroundBack();
   return got == static_cast<ssize_t>(sizeof execErrno) ? dos::FromErrno(execErrno) : 0;
 }
 

@@ -6,18 +6,24 @@
 
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace vorlay {
 
-// $SHELL when it is set and not empty, otherwise /bin/sh; `getenv` is injectable for tests.
-std::string CommandProcessorPath(
-    const std::function<const char*(const char*)>& getenv = [](const char* n) { return std::getenv(n); });
+// Where the command processor is found. The environment and the fallback are members so
+// that a test can take the shell away (no $SHELL and no fallback on the machine).
+struct CommandProcessor {
+  std::function<const char*(const char*)> getenv = [](const char* name) { return std::getenv(name); };
+  std::string fallback = "/bin/sh";
+
+  // $SHELL when it is set and not empty, otherwise the fallback.
+  std::string Path() const;
+};
 
 // Runs `path` with `args` as its single argument (none when empty), waits for it, and
-// gives 0 when it ran, else the DOS-style code of the failed start. SIGINT and SIGQUIT
-// are ignored by the editor while it waits; the child gets the default handlers.
+// gives 0 when it ran, whatever its exit status, else the DOS-style code of the failed
+// start. SIGINT and SIGQUIT are ignored by the editor while it waits; the child gets the
+// default handlers.
 int ExecuteProgram(const std::string& path, const std::string& args);
 
 }  // namespace vorlay
