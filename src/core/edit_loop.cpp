@@ -7,6 +7,7 @@
 #include "core/panels.h"
 #include "platform/pc_keys.h"
 #include "tools/colour_pickers.h"
+#include "tools/paint_mode.h"
 
 namespace vorlay {
 
@@ -79,6 +80,7 @@ constexpr std::array kBindings = {
     Binding{key::kF7, DosShell},
     Binding{key::kAltB, [](Editor& ed) { PickForWholeScreen(ed, PickBackground); }},
     Binding{key::kAltF, [](Editor& ed) { PickForWholeScreen(ed, PickForeground); }},
+    Binding{key::kF5, PaintMode},
 };
 
 }  // namespace
