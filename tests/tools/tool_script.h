@@ -29,7 +29,7 @@ inline void PushKeys(EditorRig& rig, std::string_view script) {
       {"PgUp", key::kPgUp},  {"PgDn", key::kPgDn},         {"CtrlLeft", key::kCtrlLeft},
       {"CtrlRight", key::kCtrlRight}, {"F1", key::kF1},    {"F2", key::kF2},
       {"F3", key::kF3},      {"F5", key::kF5},             {"AltB", key::kAltB},
-      {"AltF", key::kAltF}};
+      {"AltF", key::kAltF},   {"Insert", key::kInsert}};
   static const std::map<std::string, std::uint8_t> kPlain = {
       {"Enter", key::kEnter}, {"Esc", key::kEsc}, {"Space", key::kSpace}, {"Bksp", key::kBackspace}};
   std::istringstream words{std::string(script)};
