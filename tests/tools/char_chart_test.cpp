@@ -16,7 +16,8 @@ void StartOnBusyScreen(EditorRig& rig, bool helpPages) {
   EditorState& st = rig.ed.state;
   st.helpLoaded = helpPages;
   for (int page = 1; page <= 3; ++page) {
-    ScreenLib::WriteToImage(st.helpPage(page), 'H', "help page " + std::to_string(page), 1, 1, 0x1F);
+    const std::string title = "help page " + std::to_string(page);
+    ScreenLib::WriteToImage(st.helpPage(page), 'H', title, 1, 1, 0x1F);
   }
   ArrangeBusyScreen(rig.video);
   st.pickedChar = 200;

@@ -169,7 +169,8 @@ TEST(ColourPickers, AltBAndAltFReplaceTheCurrentAttributeOnTheWholeScreen) {
     std::vector<CellRun> changes;
     std::uint8_t currentAttrAfter;
   };
-  const std::vector<CellRun> inCurrentAttr = {{26, 12, "gh", 0}, {26, 13, "op", 0}, {20, 14, "qrstuvwx", 0}};
+  const std::vector<CellRun> inCurrentAttr = {
+      {26, 12, "gh", 0}, {26, 13, "op", 0}, {20, 14, "qrstuvwx", 0}};
   auto recoloured = [&](std::uint8_t attr) {
     std::vector<CellRun> runs = inCurrentAttr;
     for (CellRun& run : runs) run.attr = attr;

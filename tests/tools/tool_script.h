@@ -31,7 +31,8 @@ inline void PushKeys(EditorRig& rig, std::string_view script) {
       {"F3", key::kF3},      {"F5", key::kF5},             {"AltB", key::kAltB},
       {"AltF", key::kAltF},   {"Insert", key::kInsert}};
   static const std::map<std::string, std::uint8_t> kPlain = {
-      {"Enter", key::kEnter}, {"Esc", key::kEsc}, {"Space", key::kSpace}, {"Bksp", key::kBackspace}};
+      {"Enter", key::kEnter}, {"Esc", key::kEsc}, {"Space", key::kSpace},
+      {"Bksp", key::kBackspace}};
   std::istringstream words{std::string(script)};
   for (std::string word; words >> word;) {
     int times = 1;
