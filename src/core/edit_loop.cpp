@@ -6,6 +6,8 @@
 #include "core/editor.h"
 #include "core/panels.h"
 #include "platform/pc_keys.h"
+#include "tools/colour_pickers.h"
+#include "tools/paint_mode.h"
 
 namespace vorlay {
 
@@ -47,6 +49,18 @@ void StepCursor(Editor& ed, int dx, int dy) {
   ed.console.PlaceCursor(x, y);
 }
 
+// Alt-B and Alt-F: the picker recolours the whole screen; afterwards the current attribute
+// is that of the cursor cell, whether the picker recoloured or was cancelled.
+void PickForWholeScreen(Editor& ed, Command picker) {
+  EditorState& st = ed.state;
+  st.blockX1 = static_cast<std::int16_t>(ed.console.CursorX());
+  st.blockY1 = static_cast<std::int16_t>(ed.console.CursorY());
+  st.wholeScreen = true;
+  picker(ed);
+  st.currentAttr = ed.screen.AttrAt(st.blockX1, st.blockY1);
+  st.wholeScreen = false;
+}
+
 constexpr std::array kBindings = {
     Binding{key::kLeft, [](Editor& ed) { StepCursor(ed, -1, 0); }},
     Binding{key::kRight, [](Editor& ed) { StepCursor(ed, 1, 0); }},
@@ -64,6 +78,9 @@ constexpr std::array kBindings = {
     Binding{key::kF1, ShowHelp},
     Binding{key::kF3, ShowStatus},
     Binding{key::kF7, DosShell},
+    Binding{key::kAltB, [](Editor& ed) { PickForWholeScreen(ed, PickBackground); }},
+    Binding{key::kAltF, [](Editor& ed) { PickForWholeScreen(ed, PickForeground); }},
+    Binding{key::kF5, PaintMode},
 };
 
 }  // namespace
