@@ -6,6 +6,8 @@
 #include "core/editor.h"
 #include "core/panels.h"
 #include "platform/pc_keys.h"
+#include "tools/coordinate_cursor.h"
+#include "tools/large_letters.h"
 
 namespace vorlay {
 
@@ -64,6 +66,8 @@ constexpr std::array kBindings = {
     Binding{key::kF1, ShowHelp},
     Binding{key::kF3, ShowStatus},
     Binding{key::kF7, DosShell},
+    Binding{key::kAltL, LargeLetterMode},
+    Binding{key::kAltU, CoordinateCursor},
 };
 
 }  // namespace
