@@ -11,6 +11,7 @@
 #include "platform/font8x8.h"
 #include "platform/pc_keys.h"
 #include "support/editor_rig.h"
+#include "support/patterned_screen.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {
@@ -27,22 +28,6 @@ struct Letter {
 using CellOffsets = std::pair<int, int>;  // letterCol, letterRow
 
 std::string Ext(std::uint8_t scanCode) { return {'\0', static_cast<char>(scanCode)}; }
-
-void PutCell(Video& video, int x, int y, std::uint8_t ch, std::uint8_t attr) {
-  video.WriteByte(CellOffset(x, y), ch);
-  video.WriteByte(CellOffset(x, y) + 1, attr);
-}
-
-// Neighbouring cells differ and none is yellow on black, so a cell showing the background
-// is told apart from a pixel, a shadow or a cell taken from the wrong place.
-void PaintBackground(Video& video) {
-  for (int y = 1; y <= kScreenRows; ++y) {
-    for (int x = 1; x <= kScreenColumns; ++x) {
-      PutCell(video, x, y, static_cast<std::uint8_t>('a' + (x + 3 * y) % 26),
-              static_cast<std::uint8_t>(0x10 * (1 + (x + y) % 6) + 7));
-    }
-  }
-}
 
 // What the screen should show: the background; each letter's lit font bits in dark shade
 // and, with its shadow, the cells whose up-left neighbour is lit in light shade; the marker
@@ -79,7 +64,7 @@ Video ExpectedScreen(const Video& background, const std::vector<Letter>& letters
 struct LetterRig {
   LetterRig(int x, int y) {
     rig.Start();
-    PaintBackground(rig.video);
+    PaintPattern(rig.video);
     background = rig.video;
     chartBefore = rig.ed.state.chartImage();
     rig.video.SetCursor(x, y);
