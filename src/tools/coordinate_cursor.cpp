@@ -133,7 +133,12 @@ void DrawJunction(Editor& ed, const CoordinateMarker& marker) {
 }
 
 void ShowCoordinates(Editor& ed, const CoordinateMarker& marker) {
-  const std::string label = "(" + IntStr(marker.column, 2) + "," + IntStr(marker.row, 2) + ")";
+  // Built by appending: GCC 12 gives a false -Wrestrict for "(" + std::string at -O2.
+  std::string label = "(";
+  label += IntStr(marker.column, 2);
+  label += ',';
+  label += IntStr(marker.row, 2);
+  label += ')';
   // Right of the marker in the left half, ending three columns before it in the right half;
   // below it in the top rows, above it from row 15 down.
   const int x = marker.column < 40 ? marker.column + 2 : marker.column - 9;
