@@ -23,7 +23,8 @@ struct LetterBench {
     for (int y = 1; y <= kScreenRows; ++y) {
       for (int x = 1; x <= kScreenColumns; ++x) {
         video.WriteByte(CellOffset(x, y), static_cast<std::uint8_t>('a' + (x + 3 * y) % 26));
-        video.WriteByte(CellOffset(x, y) + 1, static_cast<std::uint8_t>(0x10 * (1 + (x + y) % 6) + 7));
+        video.WriteByte(CellOffset(x, y) + 1,
+                        static_cast<std::uint8_t>(0x10 * (1 + (x + y) % 6) + 7));
       }
     }
     video.SetCursor(1, 1);
@@ -71,7 +72,8 @@ void BM_PlaceLargeLetter(benchmark::State& state) {
           continue;
         }
         ++thisLetter;
-        if (!InLetterOrMarker(x, y, cellCol, cellRow, bench.ed.state.letterCol, bench.ed.state.letterRow)) {
+        if (!InLetterOrMarker(x, y, cellCol, cellRow, bench.ed.state.letterCol,
+                              bench.ed.state.letterRow)) {
           ++outside;
         }
       }

@@ -24,9 +24,15 @@ struct Junction {
 };
 
 constexpr std::array kJunctions = {
-    Junction{1, 1, 218},  Junction{1, kScreenRows, 192}, Junction{kScreenColumns, kScreenRows, 217},
-    Junction{kScreenColumns, 1, 191}, Junction{1, 0, 195}, Junction{0, 1, 194},
-    Junction{kScreenColumns, 0, 180}, Junction{0, kScreenRows, 193}, Junction{0, 0, 197},
+    Junction{1, 1, 218},
+    Junction{1, kScreenRows, 192},
+    Junction{kScreenColumns, kScreenRows, 217},
+    Junction{kScreenColumns, 1, 191},
+    Junction{1, 0, 195},
+    Junction{0, 1, 194},
+    Junction{kScreenColumns, 0, 180},
+    Junction{0, kScreenRows, 193},
+    Junction{0, 0, 197},
 };
 
 // The movement keys: a step wraps within its row or column; a jump goes to a corner.
@@ -59,7 +65,8 @@ bool MoveMarker(CoordinateMarker& marker, std::uint8_t scanCode) {
     if (entry.jump) {
       marker = {static_cast<std::int16_t>(entry.x), static_cast<std::int16_t>(entry.y)};
     } else {
-      marker = {Wrap(marker.column, entry.x, kScreenColumns), Wrap(marker.row, entry.y, kScreenRows)};
+      marker = {Wrap(marker.column, entry.x, kScreenColumns),
+                Wrap(marker.row, entry.y, kScreenRows)};
     }
     return true;
   }

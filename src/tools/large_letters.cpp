@@ -148,14 +148,15 @@ void DrawLargeGlyph(Editor& ed, int cellCol, int cellRow, std::uint8_t pixelChar
   const auto lit = static_cast<std::uint16_t>(pixelChar | (kLetterAttr << 8));
   for (int dx = 0; dx < kCellSize; ++dx) {
     for (int dy = 0; dy < kCellSize; ++dy) {
-      st.pixelOn = static_cast<std::uint8_t>(st.glyphRows[static_cast<std::size_t>(dy)] &
-                                             (1 << (7 - dx)));
+      st.pixelOn =
+          static_cast<std::uint8_t>(st.glyphRows[static_cast<std::size_t>(dy)] & (1 << (7 - dx)));
       const int x = dx + d;
       const int y = dy + d + kScratchRow - 1;
       if (st.pixelOn != 0) {
         ScreenLib::SetImageCell(scratch, lit, x, y);
       } else if (!st.letterShadow) {
-        ScreenLib::SetImageCell(scratch, ScreenLib::ImageCell(background, cellCol + x, cellRow + dy + d), x, y);
+        ScreenLib::SetImageCell(
+            scratch, ScreenLib::ImageCell(background, cellCol + x, cellRow + dy + d), x, y);
       }
       // Otherwise the cell keeps what the shadow layer left there: shadow or background.
     }

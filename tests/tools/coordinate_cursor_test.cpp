@@ -49,12 +49,12 @@ TEST(CoordinateCursor, JunctionAndLabelByPlace) {
     const char* text;
   };
   const Case cases[] = {
-      {{1, 1}, 218, {3, 2}, "( 1, 1)"},      {{1, 25}, 192, {3, 24}, "( 1,25)"},
-      {{80, 25}, 217, {71, 24}, "(80,25)"},  {{80, 1}, 191, {71, 2}, "(80, 1)"},
-      {{1, 15}, 195, {3, 14}, "( 1,15)"},    {{39, 1}, 194, {41, 2}, "(39, 1)"},
-      {{80, 14}, 180, {71, 15}, "(80,14)"},  {{40, 25}, 193, {31, 24}, "(40,25)"},
-      {{5, 12}, 197, {7, 13}, "( 5,12)"},    {{39, 14}, 197, {41, 15}, "(39,14)"},
-      {{40, 15}, 197, {31, 14}, "(40,15)"},  {{40, 14}, 197, {31, 15}, "(40,14)"},
+      {{1, 1}, 218, {3, 2}, "( 1, 1)"},     {{1, 25}, 192, {3, 24}, "( 1,25)"},
+      {{80, 25}, 217, {71, 24}, "(80,25)"}, {{80, 1}, 191, {71, 2}, "(80, 1)"},
+      {{1, 15}, 195, {3, 14}, "( 1,15)"},   {{39, 1}, 194, {41, 2}, "(39, 1)"},
+      {{80, 14}, 180, {71, 15}, "(80,14)"}, {{40, 25}, 193, {31, 24}, "(40,25)"},
+      {{5, 12}, 197, {7, 13}, "( 5,12)"},   {{39, 14}, 197, {41, 15}, "(39,14)"},
+      {{40, 15}, 197, {31, 14}, "(40,15)"}, {{40, 14}, 197, {31, 15}, "(40,14)"},
       {{39, 15}, 197, {41, 14}, "(39,15)"},
   };
   for (const Case& c : cases) {
@@ -90,7 +90,9 @@ TEST(CoordinateCursor, MovingShowsWhatStartingThereShows) {
       {"an H typed ahead of Enter moves up", {20, 10}, "\rH", {20, 9}},
       {"a K typed ahead of Enter moves left", {20, 10}, "\rK", {19, 10}},
       {"other keys do nothing",
-       {20, 10}, Ext(key::kF1) + Ext(key::kF3) + Ext(key::kInsert) + "\x01\x09", {20, 10}},
+       {20, 10},
+       Ext(key::kF1) + Ext(key::kF3) + Ext(key::kInsert) + "\x01\x09",
+       {20, 10}},
   };
   for (const Case& c : cases) {
     CursorRig moved(c.start);
@@ -121,16 +123,36 @@ TEST(CoordinateCursor, EnterKeepsAndEscTakesBack) {
   const std::string down = Ext(key::kDown);
   const Case cases[] = {
       {"Enter at once changes nothing", {40, 13}, "\r", {}, true, {40, 13}},
-      {"Enter keeps the characters and takes the cursor to the marker", {40, 13},
-       "a" + right + "b" + down + "\r", {{40, 13, 'a'}, {41, 13, 'b'}}, true, {41, 14}},
-      {"a second character in place replaces the first", {10, 5}, "ab\r", {{10, 5, 'b'}}, true,
+      {"Enter keeps the characters and takes the cursor to the marker",
+       {40, 13},
+       "a" + right + "b" + down + "\r",
+       {{40, 13, 'a'}, {41, 13, 'b'}},
+       true,
+       {41, 14}},
+      {"a second character in place replaces the first",
+       {10, 5},
+       "ab\r",
+       {{10, 5, 'b'}},
+       true,
        {10, 5}},
-      {"a second Enter typed ahead still takes the marker away", {40, 13}, "\r\r", {}, true,
+      {"a second Enter typed ahead still takes the marker away",
+       {40, 13},
+       "\r\r",
+       {},
+       true,
        {40, 13}},
       {"a double Enter after a move", {40, 13}, right + "\r\r", {}, true, {41, 13}},
-      {"Esc takes back every character and the cursor", {10, 5},
-       "a" + right + "\xB2" + down + down + "\x1B", {{10, 5, 'a'}, {11, 5, '\xB2'}}, false, {10, 5}},
-      {"Esc typed ahead of Enter takes everything back", {10, 5}, "x\r\x1B", {{10, 5, 'x'}}, false,
+      {"Esc takes back every character and the cursor",
+       {10, 5},
+       "a" + right + "\xB2" + down + down + "\x1B",
+       {{10, 5, 'a'}, {11, 5, '\xB2'}},
+       false,
+       {10, 5}},
+      {"Esc typed ahead of Enter takes everything back",
+       {10, 5},
+       "x\r\x1B",
+       {{10, 5, 'x'}},
+       false,
        {10, 5}},
   };
   for (const Case& c : cases) {
@@ -139,7 +161,8 @@ TEST(CoordinateCursor, EnterKeepsAndEscTakesBack) {
     cursor.rig.Keys(c.keys);
     cursor.rig.Run();
     Video withPlaced = cursor.background;
-    for (const Placed& p : c.placed) PutCell(withPlaced, p.x, p.y, static_cast<std::uint8_t>(p.ch), 0x0E);
+    for (const Placed& p : c.placed)
+      PutCell(withPlaced, p.x, p.y, static_cast<std::uint8_t>(p.ch), 0x0E);
     ExpectSameScreen(cursor.rig.video, c.kept ? withPlaced : cursor.background, c.name);
     EXPECT_EQ(TextSnapshot(cursor.rig.ed.state.backupImage()), TextSnapshot(withPlaced)) << c.name;
     EXPECT_EQ(cursor.rig.Cursor(), c.cursor) << c.name;

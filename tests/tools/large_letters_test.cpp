@@ -95,7 +95,8 @@ TEST(LargeLetters, TypedKeysDrawLettersInTheGrid) {
   const std::string thirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd";
   std::vector<Letter> grid;
   for (int i = 0; i < 30; ++i) {
-    grid.push_back({static_cast<std::uint8_t>(thirty[static_cast<std::size_t>(i)]), i % 10 * 8, i / 10 * 8});
+    grid.push_back(
+        {static_cast<std::uint8_t>(thirty[static_cast<std::size_t>(i)]), i % 10 * 8, i / 10 * 8});
   }
   std::vector<Letter> gridThenOne = grid;
   gridThenOne[0].code = 'e';
@@ -111,11 +112,17 @@ TEST(LargeLetters, TypedKeysDrawLettersInTheGrid) {
       {"a control code draws its glyph", "\x01", {{1, 0, 0}}, {8, 0}},
       {"a blank shows the background", " ", {}, {8, 0}},
       {"the shadow is cut at the cell edges", "\x13\x01", {{1, 0, 0, true}}, {8, 0}},
-      {"Ctrl-S again turns the shadow off", "\x13" "A\x13" "B", {{'A', 0, 0, true}, {'B', 8, 0}},
+      {"Ctrl-S again turns the shadow off",
+       "\x13"
+       "A\x13"
+       "B",
+       {{'A', 0, 0, true}, {'B', 8, 0}},
        {16, 0}},
       {"typing over a letter replaces it", "\x13W" + left + "\x13.", {{'.', 0, 0}}, {8, 0}},
-      {"after the tenth letter the next letter row", thirty.substr(0, 10),
-       std::vector<Letter>(grid.begin(), grid.begin() + 10), {0, 8}},
+      {"after the tenth letter the next letter row",
+       thirty.substr(0, 10),
+       std::vector<Letter>(grid.begin(), grid.begin() + 10),
+       {0, 8}},
       {"after the thirtieth the top-left cell", thirty, grid, {0, 0}},
       {"the thirty-first letter replaces the first", thirty + "e", gridThenOne, {8, 0}},
       {"Right moves on without drawing", right + right + "A", {{'A', 16, 0}}, {24, 0}},
@@ -123,10 +130,13 @@ TEST(LargeLetters, TypedKeysDrawLettersInTheGrid) {
       {"Backspace erases the letter before the marker", "AB\b", {{'A', 0, 0}}, {8, 0}},
       {"Backspace from the first cell erases the last", left + "Z\b", {}, {72, 16}},
       {"codes 128-255 and other extended keys do nothing",
-       "\x80\xB0\xFF" + Ext(key::kF2) + Ext(key::kDown) + Ext(key::kHome) + Ext(key::kAltL), {},
+       "\x80\xB0\xFF" + Ext(key::kF2) + Ext(key::kDown) + Ext(key::kHome) + Ext(key::kAltL),
+       {},
        {0, 0}},
-      {"F1 and F3 return to the mode untouched", "A" + Ext(key::kF3) + "C" + Ext(key::kF1) + "C" + "B",
-       {{'A', 0, 0}, {'B', 8, 0}}, {16, 0}},
+      {"F1 and F3 return to the mode untouched",
+       "A" + Ext(key::kF3) + "C" + Ext(key::kF1) + "C" + "B",
+       {{'A', 0, 0}, {'B', 8, 0}},
+       {16, 0}},
   };
   for (const Case& c : cases) {
     LetterRig letters(1, 1);
@@ -146,13 +156,14 @@ TEST(LargeLetters, StartsInTheCellOfTheCursor) {
   };
   // Columns 72-80 and rows 24-25 start at offset 0.
   const Case cases[] = {
-      {40, 13, {40, 8}}, {1, 1, {0, 0}},   {7, 7, {0, 0}},   {8, 8, {8, 8}},  {71, 23, {64, 16}},
+      {40, 13, {40, 8}}, {1, 1, {0, 0}},    {7, 7, {0, 0}},    {8, 8, {8, 8}},  {71, 23, {64, 16}},
       {72, 10, {0, 8}},  {80, 16, {0, 16}}, {30, 24, {24, 0}}, {1, 25, {0, 0}},
   };
   for (const Case& c : cases) {
     LetterRig letters(c.x, c.y);
     letters.rig.Run();
-    letters.ExpectScreen({}, c.cell, "cursor at (" + std::to_string(c.x) + "," + std::to_string(c.y) + ")");
+    letters.ExpectScreen({}, c.cell,
+                         "cursor at (" + std::to_string(c.x) + "," + std::to_string(c.y) + ")");
   }
 }
 
@@ -165,15 +176,33 @@ TEST(LargeLetters, EnterKeepsAndEscTakesBack) {
     std::pair<int, int> cursor;
   };
   const Case cases[] = {
-      {"Enter leaves the cursor at the next cell's bottom-left", "AB\r", {{'A', 0, 0}, {'B', 8, 0}},
+      {"Enter leaves the cursor at the next cell's bottom-left",
+       "AB\r",
+       {{'A', 0, 0}, {'B', 8, 0}},
        {17, 8}},
-      {"Enter after the tenth letter", "0123456789\r",
-       {{'0', 0, 0}, {'1', 8, 0}, {'2', 16, 0}, {'3', 24, 0}, {'4', 32, 0}, {'5', 40, 0},
-        {'6', 48, 0}, {'7', 56, 0}, {'8', 64, 0}, {'9', 72, 0}},
+      {"Enter after the tenth letter",
+       "0123456789\r",
+       {{'0', 0, 0},
+        {'1', 8, 0},
+        {'2', 16, 0},
+        {'3', 24, 0},
+        {'4', 32, 0},
+        {'5', 40, 0},
+        {'6', 48, 0},
+        {'7', 56, 0},
+        {'8', 64, 0},
+        {'9', 72, 0}},
        {1, 16}},
       {"Enter gives back the cells under the marker", "y" + left + "\r", {{'y', 0, 0}}, {1, 8}},
       {"Enter in the last cell", left + "\r", {}, {73, 24}},
-      {"Esc takes back every letter and the marker", "\x13" "AB" + left + "\x13" "C\x1B", {}, {1, 1}},
+      {"Esc takes back every letter and the marker",
+       "\x13"
+       "AB" +
+           left +
+           "\x13"
+           "C\x1B",
+       {},
+       {1, 1}},
   };
   for (const Case& c : cases) {
     LetterRig letters(1, 1);
