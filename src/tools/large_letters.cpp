@@ -107,7 +107,7 @@ void LargeLetterMode(Editor& ed) {
     ed.screen.RestoreScreen(st.backupImage());
   } else {
     HideMarker(ed);
-    // The bottom-left cell of the letter cell that would have come next.
+    // The bottom-left cell of the marker's letter cell, where the next letter would go.
     ed.console.PlaceCursor(st.letterCol + 1, st.letterRow + kCellSize);
   }
   st.lastKey = 0;
