@@ -7,6 +7,8 @@
 #include "core/panels.h"
 #include "platform/pc_keys.h"
 #include "tools/colour_pickers.h"
+#include "tools/coordinate_cursor.h"
+#include "tools/large_letters.h"
 #include "tools/paint_mode.h"
 
 namespace vorlay {
@@ -81,6 +83,8 @@ constexpr std::array kBindings = {
     Binding{key::kAltB, [](Editor& ed) { PickForWholeScreen(ed, PickBackground); }},
     Binding{key::kAltF, [](Editor& ed) { PickForWholeScreen(ed, PickForeground); }},
     Binding{key::kF5, PaintMode},
+    Binding{key::kAltL, LargeLetterMode},
+    Binding{key::kAltU, CoordinateCursor},
 };
 
 }  // namespace

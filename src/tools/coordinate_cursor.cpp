@@ -1,0 +1,156 @@
+// The coordinate cursor (Alt-U). panelImage keeps the screen at entry for Esc; backupImage
+// keeps it plus every character placed so far, so erasing the marker and its label is a
+// copy of two rows from it. The console cursor stays put until the mode ends.
+#include "tools/coordinate_cursor.h"
+
+#include <array>
+#include <string>
+
+#include "core/attributes.h"
+#include "platform/pc_keys.h"
+#include "screen/strings.h"
+
+namespace vorlay {
+
+namespace {
+
+constexpr std::uint8_t kMarkAttr = attr::kPanel;
+
+// Single-line junctions by place; 0 matches any column or row, and the first match wins.
+struct Junction {
+  int column;
+  int row;
+  std::uint8_t code;
+};
+
+constexpr std::array kJunctions = {
+    Junction{1, 1, 218},
+    Junction{1, kScreenRows, 192},
+    Junction{kScreenColumns, kScreenRows, 217},
+    Junction{kScreenColumns, 1, 191},
+    Junction{1, 0, 195},
+    Junction{0, 1, 194},
+    Junction{kScreenColumns, 0, 180},
+    Junction{0, kScreenRows, 193},
+    Junction{0, 0, 197},
+};
+
+// The movement keys: a step wraps within its row or column; a jump goes to a corner.
+struct MarkerKey {
+  std::uint8_t scanCode;
+  bool jump;
+  int x;
+  int y;
+};
+
+constexpr std::array kMarkerKeys = {
+    MarkerKey{key::kUp, false, 0, -1},
+    MarkerKey{key::kDown, false, 0, 1},
+    MarkerKey{key::kLeft, false, -1, 0},
+    MarkerKey{key::kRight, false, 1, 0},
+    MarkerKey{key::kHome, true, 1, 1},
+    MarkerKey{key::kPgUp, true, kScreenColumns, 1},
+    MarkerKey{key::kEnd, true, 1, kScreenRows},
+    MarkerKey{key::kPgDn, true, kScreenColumns, kScreenRows},
+};
+
+std::int16_t Wrap(int value, int step, int size) {
+  return static_cast<std::int16_t>((value - 1 + step + size) % size + 1);
+}
+
+// True when scanCode is a movement key, which then has moved the marker.
+bool MoveMarker(CoordinateMarker& marker, std::uint8_t scanCode) {
+  for (const MarkerKey& entry : kMarkerKeys) {
+    if (entry.scanCode != scanCode) continue;
+    if (entry.jump) {
+      marker = {static_cast<std::int16_t>(entry.x), static_cast<std::int16_t>(entry.y)};
+    } else {
+      marker = {Wrap(marker.column, entry.x, kScreenColumns),
+                Wrap(marker.row, entry.y, kScreenRows)};
+    }
+    return true;
+  }
+  return false;
+}
+
+// The marker's row and the label's row, both taken back from backupImage.
+void EraseMarker(Editor& ed, const CoordinateMarker& marker) {
+  const int top = marker.row < 15 ? marker.row : marker.row - 1;
+  ed.screen.PutImageRect(ed.state.backupImage(), 1, top, kScreenColumns, top + 1, 1, top);
+}
+
+void PlaceCharacter(Editor& ed, const CoordinateMarker& marker) {
+  ed.screen.WriteAt('e', std::string(1, static_cast<char>(ed.state.lastKey)), marker.column,
+                    marker.row, kMarkAttr);
+  ed.screen.GetScreenRect(ed.state.backupImage(), marker.column, marker.row, marker.column,
+                          marker.row, marker.column, marker.row);
+}
+
+}  // namespace
+
+void CoordinateCursor(Editor& ed) {
+  EditorState& st = ed.state;
+  st.savedX = static_cast<std::int16_t>(ed.console.CursorX());
+  st.savedY = static_cast<std::int16_t>(ed.console.CursorY());
+  CoordinateMarker marker{st.savedX, st.savedY};
+  ed.screen.SaveScreen(st.backupImage());
+  ed.screen.SaveScreen(st.panelImage());
+  DrawJunction(ed, marker);
+  do {
+    bool moved = true;
+    const CoordinateMarker previous = marker;
+    st.lastKey = ed.console.ReadKey();
+    if (st.lastKey == key::kExtended || st.lastKey == key::kEnter) {
+      // A code already waiting after Enter is taken as a scan code, as after 0: a key
+      // typed ahead of Enter moves the marker instead of ending the mode.
+      if (ed.console.KeyWaiting()) {
+        st.lastKey = ed.console.ReadKey();
+        moved = MoveMarker(marker, st.lastKey);
+      }
+      if (moved) {
+        EraseMarker(ed, previous);
+        if (st.lastKey != key::kEnter) DrawJunction(ed, marker);
+      }
+    } else if (st.lastKey >= key::kSpace) {
+      PlaceCharacter(ed, marker);
+    }
+  } while (st.lastKey != key::kEsc && st.lastKey != key::kEnter);
+  if (st.lastKey == key::kEsc) {
+    ed.screen.RestoreScreen(st.panelImage());
+    ed.console.PlaceCursor(st.savedX, st.savedY);
+  } else {
+    // A second Enter typed ahead is read as a scan code and leaves the loop without the
+    // erase above, so the marker and label go here; after a plain Enter this changes nothing.
+    EraseMarker(ed, marker);
+    ed.console.PlaceCursor(marker.column, marker.row);
+  }
+  st.lastKey = 0;
+}
+
+void DrawJunction(Editor& ed, const CoordinateMarker& marker) {
+  for (const Junction& junction : kJunctions) {
+    if ((junction.column == 0 || junction.column == marker.column) &&
+        (junction.row == 0 || junction.row == marker.row)) {
+      ed.screen.WriteAt('e', std::string(1, static_cast<char>(junction.code)), marker.column,
+                        marker.row, kMarkAttr);
+      break;
+    }
+  }
+  ShowCoordinates(ed, marker);
+}
+
+void ShowCoordinates(Editor& ed, const CoordinateMarker& marker) {
+  // Built by appending: GCC 12 gives a false -Wrestrict for "(" + std::string at -O2.
+  std::string label = "(";
+  label += IntStr(marker.column, 2);
+  label += ',';
+  label += IntStr(marker.row, 2);
+  label += ')';
+  // Right of the marker in the left half, ending three columns before it in the right half;
+  // below it in the top rows, above it from row 15 down.
+  const int x = marker.column < 40 ? marker.column + 2 : marker.column - 9;
+  const int y = marker.row < 15 ? marker.row + 1 : marker.row - 1;
+  ed.screen.WriteAt('e', label, x, y, kMarkAttr);
+}
+
+}  // namespace vorlay
