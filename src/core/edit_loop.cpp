@@ -6,7 +6,9 @@
 #include "core/editor.h"
 #include "core/panels.h"
 #include "platform/pc_keys.h"
+#include "tools/block_mode.h"
 #include "tools/colour_pickers.h"
+#include "tools/frame_tool.h"
 #include "tools/paint_mode.h"
 
 namespace vorlay {
@@ -81,6 +83,8 @@ constexpr std::array kBindings = {
     Binding{key::kAltB, [](Editor& ed) { PickForWholeScreen(ed, PickBackground); }},
     Binding{key::kAltF, [](Editor& ed) { PickForWholeScreen(ed, PickForeground); }},
     Binding{key::kF5, PaintMode},
+    Binding{key::kF9, FrameTool},
+    Binding{key::kF10, BlockMode},
 };
 
 }  // namespace
