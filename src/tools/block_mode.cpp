@@ -114,7 +114,9 @@ void TakeUpFrame(Editor& ed) {
   DrawOutline(ed, startX, startY, startSpanX, startSpanY, st.frameStyle, attr);
   SizeFrame(ed);
   // Esc has put back the design without the frame: the frame returns to where it was.
-  if (st.lastKey == key::kEsc) DrawOutline(ed, startX, startY, startSpanX, startSpanY, st.frameStyle, attr);
+  if (st.lastKey == key::kEsc) {
+    DrawOutline(ed, startX, startY, startSpanX, startSpanY, st.frameStyle, attr);
+  }
 }
 
 // F2: a frame of a chart character around the block; any key but Enter or Esc picks again.
@@ -144,11 +146,13 @@ void StepBlock(Editor& ed, int dx, int dy) {
   st.targetY = static_cast<std::int16_t>(st.blockY1 + dy);
   screen.MoveRect(st.blockX1, st.blockY1, st.blockX2, st.blockY2, st.targetX, st.targetY,
                   screen.AttrAt(st.blockX1, st.blockY1));
-  const ScreenImage& backup = st.backupImage();
-  if (dx < 0) screen.PutImageRect(backup, st.blockX2, st.blockY1, st.blockX2, st.blockY2, st.blockX2, st.blockY1);
-  if (dx > 0) screen.PutImageRect(backup, st.blockX1, st.blockY1, st.blockX1, st.blockY2, st.blockX1, st.blockY1);
-  if (dy < 0) screen.PutImageRect(backup, st.blockX1, st.blockY2, st.blockX2, st.blockY2, st.blockX1, st.blockY2);
-  if (dy > 0) screen.PutImageRect(backup, st.blockX1, st.blockY1, st.blockX2, st.blockY1, st.blockX1, st.blockY1);
+  // The strip left behind is the block's trailing column or row before the step.
+  int x1 = st.blockX1, y1 = st.blockY1, x2 = st.blockX2, y2 = st.blockY2;
+  if (dx < 0) x1 = x2;
+  if (dx > 0) x2 = x1;
+  if (dy < 0) y1 = y2;
+  if (dy > 0) y2 = y1;
+  screen.PutImageRect(st.backupImage(), x1, y1, x2, y2, x1, y1);
   st.blockX1 = st.targetX;
   st.blockY1 = st.targetY;
   st.blockX2 = static_cast<std::int16_t>(st.blockX2 + dx);

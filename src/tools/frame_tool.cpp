@@ -16,7 +16,9 @@ struct Geometry {
   int x1, y1, spanX, spanY;
 };
 
-Geometry CurrentGeometry(const EditorState& st) { return {st.blockX1, st.blockY1, st.spanX, st.spanY}; }
+Geometry CurrentGeometry(const EditorState& st) {
+  return {st.blockX1, st.blockY1, st.spanX, st.spanY};
+}
 
 // The frame always takes the colour of the cell under its top-left corner.
 void DrawCurrentFrame(Editor& ed, std::uint8_t attr) {

@@ -125,6 +125,8 @@ const BlockCase kBlockCases[] = {
        return row + "\n";
      }(),
      {80, 3}},
+    {"Ctrl-Right jumps over a run of blanks", 14, 5, "{F10}{CtrlR}D", 14, 5, 16, 5, "   \n",
+     "0E0E0E\n", {16, 5}},
     {"the key that closes the help is not an action", 10, 5, "{F10}{F1}D{Esc}", 0, 0, 0, 0, "", "",
      {10, 5}},
     {"Esc ends block mode and the next key is typed", 10, 5, "{F10}{Esc}x", 10, 5, 10, 5, "x\n",

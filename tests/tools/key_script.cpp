@@ -18,36 +18,36 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys = {
-    NamedKey{"L", true, key::kLeft},          NamedKey{"R", true, key::kRight},
-    NamedKey{"U", true, key::kUp},            NamedKey{"D", true, key::kDown},
-    NamedKey{"Home", true, key::kHome},       NamedKey{"End", true, key::kEnd},
-    NamedKey{"PgUp", true, key::kPgUp},       NamedKey{"PgDn", true, key::kPgDn},
-    NamedKey{"CtrlL", true, key::kCtrlLeft},  NamedKey{"CtrlR", true, key::kCtrlRight},
-    NamedKey{"F1", true, key::kF1},           NamedKey{"F2", true, key::kF2},
-    NamedKey{"F3", true, key::kF3},           NamedKey{"F9", true, key::kF9},
-    NamedKey{"F10", true, key::kF10},         NamedKey{"AltB", true, key::kAltB},
-    NamedKey{"AltF", true, key::kAltF},       NamedKey{"Enter", false, key::kEnter},
+    NamedKey{"L", true, key::kLeft},       NamedKey{"R", true, key::kRight},
+    NamedKey{"U", true, key::kUp},         NamedKey{"D", true, key::kDown},
+    NamedKey{"Home", true, key::kHome},    NamedKey{"End", true, key::kEnd},
+    NamedKey{"PgUp", true, key::kPgUp},    NamedKey{"PgDn", true, key::kPgDn},
+    NamedKey{"CtrlR", true, key::kCtrlRight}, NamedKey{"F1", true, key::kF1},
+    NamedKey{"F2", true, key::kF2},        NamedKey{"F3", true, key::kF3},
+    NamedKey{"F9", true, key::kF9},        NamedKey{"F10", true, key::kF10},
+    NamedKey{"AltB", true, key::kAltB},    NamedKey{"Enter", false, key::kEnter},
     NamedKey{"Esc", false, key::kEsc},
 };
 
-void FeedNamed(EditorRig& rig, std::string_view token) {
-  // A key name may end in a repeat count; "F10" is a name, so try the whole token first.
-  std::size_t nameEnd = token.size();
-  int count = 1;
-  auto find = [](std::string_view name) -> const NamedKey* {
-    for (const NamedKey& named : kNamedKeys) {
-      if (named.name == name) return &named;
-    }
-    return nullptr;
-  };
-  const NamedKey* named = find(token);
-  if (named == nullptr) {
-    nameEnd = token.find_first_of("0123456789");
-    if (nameEnd == std::string_view::npos) throw std::invalid_argument("unknown key " + std::string(token));
-    named = find(token.substr(0, nameEnd));
-    count = std::stoi(std::string(token.substr(nameEnd)));
+const NamedKey* FindKey(std::string_view name) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name == name) return &named;
   }
-  if (named == nullptr) throw std::invalid_argument("unknown key " + std::string(token));
+  return nullptr;
+}
+
+// A key name, optionally followed by a repeat count ("R3"); "F10" is a name by itself.
+void FeedNamed(EditorRig& rig, std::string_view token) {
+  const NamedKey* named = FindKey(token);
+  int count = 1;
+  if (named == nullptr) {
+    const std::size_t digits = token.find_first_of("0123456789");
+    if (digits != std::string_view::npos) {
+      named = FindKey(token.substr(0, digits));
+      count = std::stoi(std::string(token.substr(digits)));
+    }
+  }
+  if (named == nullptr) throw std::invalid_argument("unknown key {" + std::string(token) + "}");
   for (int i = 0; i < count; ++i) {
     if (named->extended) {
       rig.Ext(named->code);

@@ -9,7 +9,7 @@
 
 namespace vorlay::test {
 
-// Names: L R U D Home End PgUp PgDn CtrlL CtrlR F1 F2 F3 F9 F10 AltB AltF Enter Esc.
+// Names: L R U D Home End PgUp PgDn CtrlR F1 F2 F3 F9 F10 AltB Enter Esc.
 void FeedKeyScript(EditorRig& rig, std::string_view script);
 
 }  // namespace vorlay::test

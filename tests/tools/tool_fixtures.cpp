@@ -14,17 +14,19 @@ std::uint8_t PatternAttr(int x, int y) {
 void FillPattern(Video& video) {
   for (int y = 1; y <= kScreenRows; ++y) {
     for (int x = 1; x <= kScreenColumns; ++x) {
-      Put(video, x, y, std::string(1, static_cast<char>('a' + (x + y) % 26)), PatternAttr(x, y));
+      const char letter = static_cast<char>('a' + (x + y) % 26);
+      Put(video, x, y, std::string(1, letter), PatternAttr(x, y));
     }
   }
 }
 
-void PaintFrame(Video& video, int x1, int y1, int x2, int y2, std::uint8_t style, std::uint8_t attr) {
+void PaintFrame(Video& video, int x1, int y1, int x2, int y2, std::uint8_t style,
+                std::uint8_t attr) {
   // Horizontal, vertical, then the corners top-left, top-right, bottom-left, bottom-right.
   static const std::array<std::string, 4> kLines = {Cp437("─│┌┐└┘"), Cp437("═║╔╗╚╝"),
                                                     Cp437("─║╓╖╙╜"), Cp437("═│╒╕╘╛")};
-  const std::string glyphs = style >= 1 && style <= 4 ? kLines[style - 1]
-                                                      : std::string(6, static_cast<char>(style));
+  const bool lineStyle = style >= 1 && style <= 4;
+  const std::string glyphs = lineStyle ? kLines[style - 1] : std::string(6, static_cast<char>(style));
   auto put = [&](int x, int y, int glyph) { Put(video, x, y, glyphs.substr(glyph, 1), attr); };
   for (int x = x1 + 1; x < x2; ++x) {
     put(x, y1, 0);
