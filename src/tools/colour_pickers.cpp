@@ -49,17 +49,16 @@ std::uint8_t ChooseCell(Editor& ed, const PickerPanel& panel) {
   return ed.screen.AttrAt(ed.console.CursorX(), ed.console.CursorY());
 }
 
-// Replaces the old attribute by itself with the chosen bits taken from `chosen`: on the
-// whole screen the old one is currentAttr, in a block the attribute of its top-left cell.
+// Cells in the old attribute get it with the chosen bits taken from `chosen`: on the whole
+// screen the old attribute is currentAttr, in a block that of the block's top-left cell.
 void Recolour(Editor& ed, std::uint8_t chosen, std::uint8_t chosenBits) {
   EditorState& st = ed.state;
-  const auto keptBits = static_cast<std::uint8_t>(~chosenBits);
+  const std::uint8_t oldAttr =
+      st.wholeScreen ? st.currentAttr : ed.screen.AttrAt(st.blockX1, st.blockY1);
+  const auto newAttr = static_cast<std::uint8_t>((chosen & chosenBits) | (oldAttr & ~chosenBits));
   if (st.wholeScreen) {
-    const auto newAttr = static_cast<std::uint8_t>((chosen & chosenBits) | (st.currentAttr & keptBits));
-    ed.screen.RecolourRect(1, 1, kScreenColumns, kScreenRows, st.currentAttr, newAttr);
+    ed.screen.RecolourRect(1, 1, kScreenColumns, kScreenRows, oldAttr, newAttr);
   } else {
-    const std::uint8_t oldAttr = ed.screen.AttrAt(st.blockX1, st.blockY1);
-    const auto newAttr = static_cast<std::uint8_t>((chosen & chosenBits) | (oldAttr & keptBits));
     ed.screen.RecolourRect(st.blockX1, st.blockY1, st.blockX2, st.blockY2, oldAttr, newAttr);
   }
 }
