@@ -88,7 +88,8 @@ void DrawOutline(Editor& ed, int x1, int y1, int spanX, int spanY, std::uint16_t
 }
 
 // A top-left corner of one of the line styles stands for that style, any other
-// character for a frame drawn in that character.
+// character for a frame drawn in that character; codes 0-4 read here are taken as the
+// style numbers they share a byte with, as a picked code is.
 std::uint8_t StyleFromCorner(std::uint8_t corner) {
   switch (corner) {
     case 218: return 1;
