@@ -6,8 +6,10 @@
 #include "core/editor.h"
 #include "core/panels.h"
 #include "platform/pc_keys.h"
+#include "tools/block_mode.h"
 #include "tools/colour_pickers.h"
 #include "tools/coordinate_cursor.h"
+#include "tools/frame_tool.h"
 #include "tools/large_letters.h"
 #include "tools/paint_mode.h"
 
@@ -85,6 +87,8 @@ constexpr std::array kBindings = {
     Binding{key::kF5, PaintMode},
     Binding{key::kAltL, LargeLetterMode},
     Binding{key::kAltU, CoordinateCursor},
+    Binding{key::kF9, FrameTool},
+    Binding{key::kF10, BlockMode},
 };
 
 }  // namespace

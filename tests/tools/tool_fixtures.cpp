@@ -1,0 +1,47 @@
+// Fixtures and expected frames for the tool tests.
+#include "tool_fixtures.h"
+
+#include <array>
+
+#include "support/snapshot.h"
+
+namespace vorlay::test {
+
+std::uint8_t PatternAttr(int x, int y) {
+  return static_cast<std::uint8_t>(((x - 1) % 8) << 4 | ((y - 1) % 15 + 1));
+}
+
+void FillPattern(Video& video) {
+  for (int y = 1; y <= kScreenRows; ++y) {
+    for (int x = 1; x <= kScreenColumns; ++x) {
+      const char letter = static_cast<char>('a' + (x + y) % 26);
+      Put(video, x, y, std::string(1, letter), PatternAttr(x, y));
+    }
+  }
+}
+
+void PaintFrame(Video& video, int x1, int y1, int x2, int y2, std::uint8_t style,
+                std::uint8_t attr) {
+  // Horizontal, vertical, then the corners top-left, top-right, bottom-left, bottom-right.
+  static const std::array<std::string, 4> kLines = {Cp437("─│┌┐└┘"), Cp437("═║╔╗╚╝"),
+                                                    Cp437("─║╓╖╙╜"), Cp437("═│╒╕╘╛")};
+  const bool lineStyle = style >= 1 && style <= 4;
+  const std::string glyphs = lineStyle ? kLines[style - 1] : std::string(6, static_cast<char>(style));
+  auto put = [&](int x, int y, int glyph) { Put(video, x, y, glyphs.substr(glyph, 1), attr); };
+  for (int x = x1 + 1; x < x2; ++x) {
+    put(x, y1, 0);
+    put(x, y2, 0);
+  }
+  for (int y = y1 + 1; y < y2; ++y) {
+    put(x1, y, 1);
+    put(x2, y, 1);
+  }
+  put(x1, y1, 2);
+  put(x2, y1, 3);
+  put(x1, y2, 4);
+  put(x2, y2, 5);
+}
+
+std::string Screen(const Video& video) { return TextSnapshot(video) + AttrSnapshot(video); }
+
+}  // namespace vorlay::test
