@@ -19,17 +19,48 @@ inline constexpr std::uint8_t kConsoleAttr = 0x07;
 inline constexpr int kColourTextMode = 3;
 inline constexpr int kMonoTextMode = 7;
 
+// The bytes of a whole screen, as video memory and screen images hold them.
+using CellBytes = std::array<std::uint8_t, kScreenBytes>;
+
+constexpr bool InsideScreen(int offset) { return offset >= 0 && offset < kScreenBytes; }
+// What a read outside the buffer sees: a blank (even offset) in attribute 07h (odd).
+constexpr std::uint8_t OutsideByte(int offset) { return (offset & 1) ? kConsoleAttr : kBlank; }
+
+// Copies `count` bytes from `from` on in source to `to` on in dest (the same buffer may be
+// both, overlapping or not) under the edge rules above: bytes that would land outside
+// dest are dropped, and bytes taken from outside source are blanks in 07h.
+void CopyCellBytes(const CellBytes& source, int from, CellBytes& dest, int to, int count);
+// Stores `count` copies of the cell word from `offset` on, dropping what lies outside.
+void FillCellWords(CellBytes& dest, int offset, std::uint16_t cell, int count);
+
 class Video {
  public:
   explicit Video(int startupTextMode = kColourTextMode);
 
-  std::uint8_t ReadByte(int offset) const;
-  void WriteByte(int offset, std::uint8_t value);
-  std::uint16_t ReadWord(int offset) const;
-  void WriteWord(int offset, std::uint16_t cell);
+  std::uint8_t ReadByte(int offset) const {
+    return InsideScreen(offset) ? bytes_[offset] : OutsideByte(offset);
+  }
+  void WriteByte(int offset, std::uint8_t value) {
+    if (InsideScreen(offset)) bytes_[offset] = value;
+  }
+  std::uint16_t ReadWord(int offset) const {
+    return static_cast<std::uint16_t>(ReadByte(offset) | (ReadByte(offset + 1) << 8));
+  }
+  void WriteWord(int offset, std::uint16_t cell) {
+    WriteByte(offset, static_cast<std::uint8_t>(cell & 0xFF));
+    WriteByte(offset + 1, static_cast<std::uint8_t>(cell >> 8));
+  }
+
+  // Block writes for rows and whole screens, under the same edge rules as the bytes.
+  void WriteBlock(int to, const CellBytes& source, int from, int count) {
+    CopyCellBytes(source, from, bytes_, to, count);
+  }
+  void FillCells(int offset, std::uint16_t cell, int count) {
+    FillCellWords(bytes_, offset, cell, count);
+  }
 
   // The first 4000 bytes as the display shows them (the screen file store writes these).
-  const std::array<std::uint8_t, kScreenBytes>& Bytes() const { return bytes_; }
+  const CellBytes& Bytes() const { return bytes_; }
 
   int CursorX() const { return cursorX_; }
   int CursorY() const { return cursorY_; }
@@ -46,7 +77,7 @@ class Video {
   void Clear();
 
  private:
-  std::array<std::uint8_t, kScreenBytes> bytes_{};
+  CellBytes bytes_{};
   int cursorX_ = 1;
   int cursorY_ = 1;
   long modeControlWrites_ = 0;

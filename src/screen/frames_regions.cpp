@@ -1,6 +1,8 @@
 // Frames, attribute replacement, region moves, run jumps and reading text back.
 #include <array>
+#include <cstring>
 
+#include "screen/rect_rows.h"
 #include "screen/screen_lib.h"
 
 namespace vorlay {
@@ -11,8 +13,8 @@ struct FrameChars {
   std::uint8_t horizontal, vertical, topLeft, topRight, bottomLeft, bottomRight;
 };
 
-// Styles 1-4 are line styles; 0 is double edges with style 4's corners (a quirk kept
-// from the original tables); 5 and up draw every cell in the style's low byte.
+// Styles 1-4 are line styles; 0 mixes double edges with style 4's corners; 5 and up draw
+// every cell in the style's low byte.
 constexpr std::array<FrameChars, 5> kLineStyles = {{
     {0xCD, 0xBA, 0xD5, 0xB8, 0xD4, 0xBE},
     {0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9},
@@ -34,8 +36,7 @@ constexpr int kLastCell = kScreenBytes - 2;
 void ScreenLib::DrawFrame(int x1, int y1, int x2, int y2, std::uint16_t style, std::uint8_t attr) {
   const FrameChars chars = CharsForStyle(style);
   auto put = [&](int x, int y, std::uint8_t ch) {
-    video_.WriteByte(CellOffset(x, y), ch);
-    video_.WriteByte(CellOffset(x, y) + 1, attr);
+    video_.WriteWord(CellOffset(x, y), static_cast<std::uint16_t>(ch | (attr << 8)));
   };
   for (int x = x1 + 1; x <= x2; ++x) {
     put(x, y1, chars.horizontal);
@@ -45,6 +46,7 @@ void ScreenLib::DrawFrame(int x1, int y1, int x2, int y2, std::uint16_t style, s
     put(x1, y, chars.vertical);
     put(x2, y, chars.vertical);
   }
+  // Corners last, in this order: the later ones win where a degenerate frame folds them together.
   put(x1, y1, chars.topLeft);
   put(x2, y1, chars.topRight);
   put(x1, y2, chars.bottomLeft);
@@ -64,37 +66,39 @@ void ScreenLib::RecolourRect(int x1, int y1, int x2, int y2, std::uint8_t oldAtt
 }
 
 void ScreenLib::MoveRect(int x1, int y1, int x2, int y2, int newX, int newY, std::uint8_t attr) {
-  // The source is blanked before the copy is written back, so old and new places may overlap.
-  std::array<std::uint16_t, kScreenColumns * kScreenRows> copy{};
-  const int width = x2 - x1 + 1;
-  std::size_t n = 0;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2 && n < copy.size(); ++x) {
-      copy[n++] = video_.ReadWord(CellOffset(x, y));
-      video_.WriteWord(CellOffset(x, y), static_cast<std::uint16_t>(kBlank | (attr << 8)));
-    }
-  }
+  // The copy keeps every cell at its own offset, so one row walk fills it and another empties it.
+  CellBytes copy{};
+  const auto blank = static_cast<std::uint16_t>(kBlank | (attr << 8));
+  ForEachRectRow(x1, y1, x2, y2, x1, y1, [&](int from, int, int count) {
+    CopyCellBytes(video_.Bytes(), from, copy, from, count);
+    video_.FillCells(from, blank, count / 2);
+  });
   ModeControl();
-  for (std::size_t i = 0; i < n; ++i) {
-    const int row = static_cast<int>(i) / width;
-    const int col = static_cast<int>(i) % width;
-    video_.WriteWord(CellOffset(newX + col, newY + row), copy[i]);
-  }
+  // The source is blanked before the copy goes back, so old and new places may overlap.
+  ForEachRectRow(x1, y1, x2, y2, newX, newY, [&](int from, int to, int count) {
+    video_.WriteBlock(to, copy, from, count);
+  });
   ModeControl();
 }
 
 void ScreenLib::JumpRun(char direction) {
   int offset = CursorOffset();
-  const std::uint16_t cell = video_.ReadWord(offset);
-  if (direction == 'e' || direction == 'E') {
-    while (offset < kLastCell) {
-      offset += 2;
-      if (video_.ReadWord(offset) != cell) break;
-    }
-  } else {
-    while (offset > 0) {
-      offset -= 2;
-      if (video_.ReadWord(offset) != cell) break;
+  // A cursor off the screen (row 26 after the last cell) has no run to jump: it stays.
+  if (InsideScreen(offset)) {
+    const CellBytes& bytes = video_.Bytes();
+    auto word = [&](int at) {
+      std::uint16_t w;
+      std::memcpy(&w, bytes.data() + at, 2);
+      return w;
+    };
+    const std::uint16_t cell = word(offset);
+    const bool forward = direction == 'e' || direction == 'E';
+    // A run alike to the end stops on the last cell going forward and on the first going back.
+    const int end = forward ? kLastCell : 0;
+    const int step = forward ? 2 : -2;
+    while (offset != end) {
+      offset += step;
+      if (word(offset) != cell) break;
     }
   }
   PlaceCursorAtOffset(offset);

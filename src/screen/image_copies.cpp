@@ -1,5 +1,6 @@
 // Whole-screen and rectangle copies between the screen and images, and single cells.
-// Copies go row by row, left to right; characters and attributes travel together.
+// Copies go row by row, each row one block; characters and attributes travel together.
+#include "screen/rect_rows.h"
 #include "screen/screen_lib.h"
 
 namespace vorlay {
@@ -18,46 +19,31 @@ void ScreenLib::SaveScreen(ScreenImage& image) {
 }
 
 void ScreenLib::RestoreScreen(const ScreenImage& image) {
-  for (int offset = 0; offset < kScreenBytes; ++offset) video_.WriteByte(offset, image.bytes[offset]);
+  video_.WriteBlock(0, image.bytes, 0, kScreenBytes);
   ModeControl();
 }
 
 void ScreenLib::GetScreenRect(ScreenImage& image, int x1, int y1, int x2, int y2, int destX,
                               int destY) {
-  for (int row = y1; row <= y2; ++row) {
-    for (int col = x1; col <= x2; ++col) {
-      const int from = CellOffset(col, row);
-      const int to = CellOffset(destX + col - x1, destY + row - y1);
-      image.SetByte(to, video_.ReadByte(from));
-      image.SetByte(to + 1, video_.ReadByte(from + 1));
-    }
-  }
+  ForEachRectRow(x1, y1, x2, y2, destX, destY, [&](int from, int to, int count) {
+    CopyCellBytes(video_.Bytes(), from, image.bytes, to, count);
+  });
   ModeControl();
 }
 
 void ScreenLib::PutImageRect(const ScreenImage& image, int x1, int y1, int x2, int y2, int destX,
                              int destY) {
-  for (int row = y1; row <= y2; ++row) {
-    for (int col = x1; col <= x2; ++col) {
-      const int from = CellOffset(col, row);
-      const int to = CellOffset(destX + col - x1, destY + row - y1);
-      video_.WriteByte(to, image.Byte(from));
-      video_.WriteByte(to + 1, image.Byte(from + 1));
-    }
-  }
+  ForEachRectRow(x1, y1, x2, y2, destX, destY, [&](int from, int to, int count) {
+    video_.WriteBlock(to, image.bytes, from, count);
+  });
   ModeControl();
 }
 
 void ScreenLib::CopyImageRect(const ScreenImage& source, ScreenImage& dest, int x1, int y1, int x2,
                               int y2, int destX, int destY) {
-  for (int row = y1; row <= y2; ++row) {
-    for (int col = x1; col <= x2; ++col) {
-      const int from = CellOffset(col, row);
-      const int to = CellOffset(destX + col - x1, destY + row - y1);
-      dest.SetByte(to, source.Byte(from));
-      dest.SetByte(to + 1, source.Byte(from + 1));
-    }
-  }
+  ForEachRectRow(x1, y1, x2, y2, destX, destY, [&](int from, int to, int count) {
+    CopyCellBytes(source.bytes, from, dest.bytes, to, count);
+  });
 }
 
 std::uint8_t ScreenLib::AttrAt(int x, int y) {

@@ -1,8 +1,6 @@
 // Template-driven editing of a one-row field. Each template character says what its
 // position accepts; a blank in the template is a position the cursor skips in the
 // direction of the last move. The field is never redrawn: one cell per keystroke.
-#include <cstring>
-
 #include "platform/pc_keys.h"
 #include "screen/screen_lib.h"
 
@@ -16,7 +14,7 @@ bool Accepts(char templ, std::uint8_t code) {
   switch (templ) {
     case 'C': return true;  // the keys it refuses (8, 9, 13, 26, 27) never get here
     case 'S': return code == '+' || code == '-' || code == ' ';
-    case 'R': return IsDigit(code) || std::strchr(".+- ", code) != nullptr;
+    case 'R': return IsDigit(code) || code == '.' || code == '+' || code == '-' || code == ' ';
     case 'I': return IsDigit(code) || code == ' ';
     case 'D': return IsDigit(code);
     default: return code == static_cast<std::uint8_t>(templ);

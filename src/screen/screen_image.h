@@ -3,7 +3,6 @@
 // outside the 4000 bytes are ignored, as on the screen itself.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "platform/video.h"
@@ -11,7 +10,7 @@
 namespace vorlay {
 
 struct ScreenImage {
-  std::array<std::uint8_t, kScreenBytes> bytes;
+  CellBytes bytes;
 
   // Blanks in attribute 07h: what every image holds before its first use.
   void FillBlank();

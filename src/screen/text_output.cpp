@@ -93,12 +93,8 @@ void ScreenLib::WriteCentred(char direction, std::string_view text, int width, i
 }
 
 void ScreenLib::ClearRect(int x1, int y1, int x2, int y2, std::uint8_t attr) {
-  for (int row = y1; row <= y2; ++row) {
-    for (int col = x1; col <= x2; ++col) {
-      video_.WriteByte(CellOffset(col, row), kBlank);
-      video_.WriteByte(CellOffset(col, row) + 1, attr);
-    }
-  }
+  const auto blank = static_cast<std::uint16_t>(kBlank | (attr << 8));
+  for (int row = y1; row <= y2; ++row) video_.FillCells(CellOffset(x1, row), blank, x2 - x1 + 1);
   ModeControl();
 }
 

@@ -33,7 +33,29 @@ auto VideoBytes(const Video& video) {
   return [&video](int offset) { return video.ReadByte(offset); };
 }
 
+std::string Changes(const CellBytes& before, const CellBytes& after) {
+  std::string out;
+  for (int offset = 0; offset < kScreenBytes; offset += 2) {
+    if (before[offset] == after[offset] && before[offset + 1] == after[offset + 1]) continue;
+    char where[32];
+    std::snprintf(where, sizeof where, "%d,%d ", offset / 2 % kScreenColumns + 1,
+                  offset / 2 / kScreenColumns + 1);
+    char attr[8];
+    std::snprintf(attr, sizeof attr, " %02X\n", after[offset + 1]);
+    out += where + Cp437Utf8(after[offset]) + attr;
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string CellChanges(const Video& before, const Video& after) {
+  return Changes(before.Bytes(), after.Bytes());
+}
+
+std::string CellChanges(const ScreenImage& before, const ScreenImage& after) {
+  return Changes(before.bytes, after.bytes);
+}
 
 std::string TextSnapshot(const Video& video) { return TextRegion(video, 1, 1, 80, 25); }
 

@@ -19,6 +19,11 @@ std::string AttrRegion(const Video& video, int x1, int y1, int x2, int y2);
 // Text of one row, trailing blanks removed.
 std::string RowText(const Video& video, int y);
 
+// Every cell that differs between two screens (or two images), one line each in reading
+// order: "x,y c AA" with the glyph and attribute hex of `after`; empty when they agree.
+std::string CellChanges(const Video& before, const Video& after);
+std::string CellChanges(const ScreenImage& before, const ScreenImage& after);
+
 // Writes CP437 text into the buffer at (x, y) in attribute attr; for arranging fixtures.
 void Put(Video& video, int x, int y, std::string_view text, std::uint8_t attr = 0x07);
 // Parses UTF-8 text into CP437 bytes (every glyph must be in the code page).
