@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "core/editor.h"
 #include "core/panels.h"
+#include "files/screen_dialogs.h"
 #include "platform/pc_keys.h"
 
 namespace vorlay {
@@ -64,6 +65,8 @@ constexpr std::array kBindings = {
     Binding{key::kF1, ShowHelp},
     Binding{key::kF3, ShowStatus},
     Binding{key::kF7, DosShell},
+    Binding{key::kAltR, ReadScreenDialog},
+    Binding{key::kAltW, SaveScreenDialog},
 };
 
 }  // namespace

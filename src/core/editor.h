@@ -19,6 +19,10 @@ struct HelpLocations {
   std::vector<std::string> directories;
 };
 
+// Beside the executable first, so a build tree uses its own help file, then the
+// installed data directory.
+HelpLocations ProgramHelpLocations();
+
 class Editor {
  public:
   Editor(Video& video, Console& console, HeapBudget& heap, std::vector<std::string> params,
