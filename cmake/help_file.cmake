@@ -16,3 +16,7 @@ add_custom_target(vorlay_help ALL DEPENDS ${VORLAY_HELP_FILE})
 add_dependencies(vorlay vorlay_help)
 
 install(FILES ${VORLAY_HELP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/vorlay)
+# The data directory as seen from the installed executable, so that an installation
+# moved elsewhere (make install PREFIX=...) still finds its help file.
+file(RELATIVE_PATH VORLAY_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/vorlay)
+target_compile_definitions(vorlay_lib PRIVATE VORLAY_DATA_FROM_BIN="${VORLAY_DATA_FROM_BIN}")

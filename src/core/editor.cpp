@@ -96,7 +96,10 @@ Editor::Editor(Video& video_, Console& console_, HeapBudget& heap_,
 
 HelpLocations ProgramHelpLocations() {
   HelpLocations help;
-  if (std::string dir = ExecutableDir(); !dir.empty()) help.directories.push_back(std::move(dir));
+  if (const std::string dir = ExecutableDir(); !dir.empty()) {
+    help.directories.push_back(dir);
+    help.directories.push_back(dir + "/" + VORLAY_DATA_FROM_BIN);
+  }
   help.directories.emplace_back(VORLAY_DATA_DIR);
   return help;
 }
