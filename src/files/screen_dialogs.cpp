@@ -48,21 +48,21 @@ void Load(Editor& ed, const std::string& name, std::uint16_t n) {
   LoadScreen(name, n, &ed.state.backupImage(), ed.state.ioError);
 }
 
-constexpr DialogKind kSaveDialog{"Save screen to which file? (ESC cancels)",
-                                 "Save as screen number: ",
-                                 25,
-                                 1,
-                                 true,
-                                 Store,
-                                 "Disk write error - press any key"};
+constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cancels)",
+                                 .prompt = "Save as screen number: ",
+                                 .numberX = 25,
+                                 .beyondCount = 1,
+                                 .rangeTestWhenMissing = true,
+                                 .operation = Store,
+                                 .diskError = "Disk write error - press any key"};
 
-constexpr DialogKind kReadDialog{"Read screen from which file? (ESC cancels)",
-                                 "Screen number: ",
-                                 17,
-                                 0,
-                                 false,
-                                 Load,
-                                 "Disk read error - press any key"};
+constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC cancels)",
+                                 .prompt = "Screen number: ",
+                                 .numberX = 17,
+                                 .beyondCount = 0,
+                                 .rangeTestWhenMissing = false,
+                                 .operation = Load,
+                                 .diskError = "Disk read error - press any key"};
 
 void DrawPanel(Editor& ed, const DialogKind& kind) {
   const EditorState& st = ed.state;
