@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
   Video video(line.mono || TerminalConsole::TerminalIsMonochrome() ? kMonoTextMode : kColourTextMode);
   TerminalConsole console(video, TerminalOptions{line.mono});
   HeapBudget heap;
-  Editor editor(video, console, heap, line.params, HelpLocations{{VORLAY_DATA_DIR}});
+  Editor editor(video, console, heap, line.params, ProgramHelpLocations());
   return Main(editor);
 }

@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "core/editor.h"
 #include "core/panels.h"
+#include "files/screen_dialogs.h"
 #include "platform/pc_keys.h"
 #include "tools/block_mode.h"
 #include "tools/colour_pickers.h"
@@ -89,6 +90,8 @@ constexpr std::array kBindings = {
     Binding{key::kAltU, CoordinateCursor},
     Binding{key::kF9, FrameTool},
     Binding{key::kF10, BlockMode},
+    Binding{key::kAltR, ReadScreenDialog},
+    Binding{key::kAltW, SaveScreenDialog},
 };
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "core/attributes.h"
 #include "core/number_text.h"
 #include "core/panels.h"
+#include "files/screen_dialogs.h"
 #include "files/screen_store.h"
+#include "platform/dos_files.h"
+#include "platform/executable_dir.h"
 #include "platform/pc_keys.h"
 
 namespace vorlay {
@@ -43,8 +46,8 @@ void OpenNamedScreen(Editor& ed) {
   st.fileName = ed.params[0];
   st.workText = ed.params[1];
   st.ioError = TextToInt16(st.workText, st.screenNumber);
-  // Records count from 1; a number below that never reaches the store.
-  if (st.ioError == 0 && st.screenNumber < 1) st.ioError = 1;
+  // Records count from 1; a number below that takes the path of an unreadable file.
+  if (st.ioError == 0 && st.screenNumber < 1) st.ioError = dos::kSeekError;
   if (st.ioError == 0) {
     LoadScreen(st.fileName, static_cast<std::uint16_t>(st.screenNumber), &st.backupImage(),
                st.ioError);
@@ -91,6 +94,16 @@ Editor::Editor(Video& video_, Console& console_, HeapBudget& heap_,
       params(std::move(params_)),
       help(std::move(help_)) {}
 
+HelpLocations ProgramHelpLocations() {
+  HelpLocations help;
+  if (const std::string dir = ExecutableDir(); !dir.empty()) {
+    help.directories.push_back(dir);
+    help.directories.push_back(dir + "/" + VORLAY_DATA_FROM_BIN);
+  }
+  help.directories.emplace_back(VORLAY_DATA_DIR);
+  return help;
+}
+
 bool AllocateImages(Editor& ed) {
   EditorState& st = ed.state;
   st.heapMark = ed.heap.Mark();
@@ -110,6 +123,8 @@ int Main(Editor& ed) {
     return 0;
   }
   InitEditor(ed);
+  // A start without a file, or with one that could not be read, offers the read dialog.
+  if (ed.state.fileName.empty()) ReadScreenDialog(ed);
   EditLoop(ed);
   ed.heap.Release(ed.state.heapMark);
   ed.state.images.fill(nullptr);

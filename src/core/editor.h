@@ -20,6 +20,10 @@ struct HelpLocations {
   std::vector<std::string> directories;
 };
 
+// Beside the executable first, so a build tree uses its own help file; then the data
+// directory of the installation the executable sits in, and the configured one.
+HelpLocations ProgramHelpLocations();
+
 class Editor {
  public:
   Editor(Video& video, Console& console, HeapBudget& heap, std::vector<std::string> params,

@@ -13,8 +13,11 @@ namespace vorlay {
 
 namespace {
 
-// Names up to the platform's path length are used whole; longer ones are refused.
-bool NameTooLong(const std::string& name) { return name.size() >= PATH_MAX; }
+// Names up to the platform's path length are used whole; longer ones, and names with a
+// zero byte (which would name a different, shorter file), are "path not found".
+bool NameUnusable(const std::string& name) {
+  return name.size() >= PATH_MAX || name.find('\0') != std::string::npos;
+}
 
 std::int64_t RecordOffset(std::uint16_t n) { return std::int64_t{n - 1} * kRecordBytes; }
 
@@ -22,8 +25,8 @@ std::int64_t RecordOffset(std::uint16_t n) { return std::int64_t{n - 1} * kRecor
 // to the destination only when the whole read succeeded.
 std::int16_t ReadRecords(const std::string& name, std::uint16_t first, std::size_t count,
                          std::uint8_t* destination) {
-  if (first < 1) return dos::kAccessDenied;
-  if (NameTooLong(name)) return dos::kPathNotFound;
+  if (first < 1) return dos::kSeekError;
+  if (NameUnusable(name)) return dos::kPathNotFound;
   dos::File file;
   std::int16_t error = file.OpenRead(name);
   if (error != dos::kOk) return error;
@@ -40,7 +43,7 @@ std::int16_t ReadRecords(const std::string& name, std::uint16_t first, std::size
 
 void GetFileSize(const std::string& name, std::int32_t& size, std::int16_t& error) {
   size = 0;
-  if (NameTooLong(name)) {
+  if (NameUnusable(name)) {
     error = dos::kPathNotFound;
     return;
   }
@@ -74,10 +77,10 @@ void LoadScreens(const std::string& name, std::uint16_t first, std::uint16_t las
 void StoreScreen(const Video& video, const std::string& name, std::uint16_t n,
                  std::int16_t& error) {
   if (n < 1) {
-    error = dos::kAccessDenied;
+    error = dos::kSeekError;
     return;
   }
-  if (NameTooLong(name)) {
+  if (NameUnusable(name)) {
     error = dos::kPathNotFound;
     return;
   }

@@ -18,6 +18,7 @@ inline constexpr std::int16_t kAccessDenied = 5;
 inline constexpr std::int16_t kShortWrite = 6;
 inline constexpr std::int16_t kTooManyRecords = 16;
 inline constexpr std::int16_t kNoMoreFiles = 18;
+inline constexpr std::int16_t kSeekError = 25;  // a record before the first one
 inline constexpr std::int16_t kGeneralFailure = 31;
 
 std::int16_t FromErrno(int err);

@@ -31,3 +31,14 @@ TEST(TextToInt16, ConvertsOrNamesTheFirstBadCharacter) {
 
 }  // namespace
 }  // namespace vorlay::test
+
+namespace vorlay::test {
+namespace {
+
+TEST(TextToInt16, FarOutBadCharacterIsNeverAWrappedSuccess) {
+  std::int16_t value = 0;
+  EXPECT_EQ(TextToInt16(std::string(70000, ' ') + "x", value), 32767);
+}
+
+}  // namespace
+}  // namespace vorlay::test

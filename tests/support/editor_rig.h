@@ -15,10 +15,16 @@ namespace vorlay::test {
 struct EditorRig {
   explicit EditorRig(std::vector<std::string> params = {},
                      ProgramExecutor executor = ScriptedConsole::RecordingExecutor(0),
-                     std::size_t heapBytes = kHeapBytes);
+                     std::size_t heapBytes = kHeapBytes, HelpLocations help = {});
 
   // Allocates the images and runs InitEditor as Main does, with no keys waiting.
   void Start();
+  // Runs the whole program body until the script is used up; true if it ran to its end.
+  bool RunMain();
+  // Runs one command (a dialog, a panel) on the started editor until it returns or the
+  // script runs out; false means it was still waiting for a key, so the screen shows
+  // what the user would see at that moment.
+  bool RunCommand(void (*command)(Editor&));
   // Keys: plain codes, or Ext(scan) for an extended key.
   void Keys(std::string_view text) { console.PushText(text); }
   void Key(std::uint8_t code) { console.Push(code); }
