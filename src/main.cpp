@@ -1,5 +1,6 @@
 // Entry point: options, the terminal, and the editor's program body.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,20 @@
 #include "core/editor.h"
 #include "platform/heap_budget.h"
 #include "platform/terminal_console.h"
+
+namespace {
+
+int RunEditor(const vorlay::CommandLine& line) {
+  using namespace vorlay;
+  // Monochrome is the start-up text mode 7; the terminal decides when not asked.
+  Video video(line.mono || TerminalConsole::TerminalIsMonochrome() ? kMonoTextMode : kColourTextMode);
+  TerminalConsole console(video);
+  HeapBudget heap;
+  Editor editor(video, console, heap, line.params, ProgramHelpLocations());
+  return Main(editor);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace vorlay;
@@ -23,10 +38,11 @@ int main(int argc, char** argv) {
     std::printf("vorlay %s\n", VORLAY_VERSION);
     return 0;
   }
-  // Monochrome is the start-up text mode 7; the terminal decides when not asked.
-  Video video(line.mono || TerminalConsole::TerminalIsMonochrome() ? kMonoTextMode : kColourTextMode);
-  TerminalConsole console(video, TerminalOptions{line.mono});
-  HeapBudget heap;
-  Editor editor(video, console, heap, line.params, ProgramHelpLocations());
-  return Main(editor);
+  // The console is gone, and the terminal restored, before the message is printed.
+  try {
+    return RunEditor(line);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vorlay: %s\n", error.what());
+    return 1;
+  }
 }
