@@ -1,0 +1,58 @@
+// Runs a program on a pseudo-terminal of our own (TERM=xterm-256color unless told
+// otherwise). Every byte it writes is kept and fed to an in-memory terminal, so a test
+// or a benchmark reads both the exact byte stream and the screen it produced.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/process.h"
+#include "support/vterm_screen.h"
+
+namespace vorlay::e2e {
+
+struct PtyOptions {
+  std::vector<std::string> argv;  // argv[0] is the program's path
+  std::string directory;          // its working directory
+  std::string term = "xterm-256color";
+  int width = 80;
+  int height = 25;
+};
+
+class PtyProgram {
+ public:
+  explicit PtyProgram(const PtyOptions& options);
+  ~PtyProgram();
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  void Send(std::string_view bytes);
+  // Reads until no output has come for `quiet` (or `timeout` passed); gives the bytes read.
+  std::size_t ReadUntilQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(200),
+                             std::chrono::milliseconds timeout = kPatience);
+  // Reads until `done` holds (checked after each read); false at the deadline.
+  bool ReadUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kPatience);
+  // The exit status once the program ended (128 + n for a signal), or nothing by the deadline.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout = kPatience);
+
+  const VtermScreen& Screen() const { return screen_; }
+  const std::string& Output() const { return output_; }
+
+ private:
+  // Waits up to `timeoutMs` for output and takes all there is; gives the bytes taken.
+  std::size_t ReadSome(int timeoutMs);
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  std::optional<int> status_;
+  std::string output_;
+  VtermScreen screen_;
+};
+
+}  // namespace vorlay::e2e

@@ -1,0 +1,242 @@
+// The tmux session. The program runs under a wrapper shell that saves `stty -g` before
+// and after it and writes its exit status to a file, then stays, so the pane (and what
+// the program left on it) can still be read once the program has ended.
+#include "support/tmux_session.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "support/tmux_capture.h"
+
+namespace vorlay::e2e {
+
+namespace {
+
+constexpr const char* kWrapper =
+    "stty -g > stty.before\n"
+    "\"$@\"\n"
+    "status=$?\n"
+    "stty -g > stty.after\n"
+    "echo $status > status.part && mv status.part status\n"
+    "exec sleep 1000000\n";
+
+constexpr const char* kConfig =
+    "set -g default-terminal tmux-256color\n"
+    "set -s escape-time 0\n"
+    "set -g status off\n"
+    "set -g remain-on-exit on\n";
+
+constexpr const char* kReadDialogPrompt = "Read screen from which file? (ESC cancels)";
+
+std::string ServerName() {
+  static std::atomic<int> sessions{0};
+  return "vorlay-e2e-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
+}
+
+int ParentOf(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The command name in brackets may hold spaces; the parent pid is the second field after it.
+  const std::size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  char state = 0;
+  int parent = -1;
+  std::sscanf(text.c_str() + close + 1, " %c %d", &state, &parent);
+  return parent;
+}
+
+bool AllBlank(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (!line.empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TmuxSession::TmuxSession(int width, int height)
+    : server_(ServerName()), width_(width), height_(height) {
+  env_ = {"PATH=/usr/local/bin:/usr/bin:/bin", "LANG=C.UTF-8", "HOME=" + dir_.Path(),
+          "SHELL=/bin/sh", "TMUX_TMPDIR=" + dir_.Path()};
+  // The sanitized build reads its options (leak suppressions) from the environment.
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) env_.push_back(std::string(name) + "=" + value);
+  }
+  dir_.Write(".run.sh", kWrapper);
+  dir_.Write(".tmux.conf", kConfig);
+}
+
+TmuxSession::~TmuxSession() {
+  if (!Dir().Exists("status")) {
+    const int pid = ProgramPid();
+    if (pid > 0) kill(pid, SIGKILL);
+  }
+  Tmux({"kill-server"});
+}
+
+std::string TmuxSession::Tmux(std::vector<std::string> args) {
+  std::vector<std::string> argv = {"tmux", "-L", server_, "-f", dir_.File(".tmux.conf")};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunCommand(argv, env_).output;
+}
+
+void TmuxSession::Start(const std::vector<std::string>& args) {
+  std::vector<std::string> command = {"new-session", "-d", "-s", "vorlay", "-x", std::to_string(width_),
+                                      "-y", std::to_string(height_), "-c", dir_.Path(), "--",
+                                      "/bin/sh", dir_.File(".run.sh"), VORLAY_BINARY};
+  command.insert(command.end(), args.begin(), args.end());
+  Tmux(command);
+  if (!WaitUntil([this] { return ProgramPid() > 0 || Dir().Exists("status"); }, kPatience)) {
+    throw std::runtime_error("the program did not start under tmux");
+  }
+}
+
+void TmuxSession::StartEditor(const std::vector<std::string>& args) {
+  Start(args);
+  PressThroughStartUp(args.size() == 2);
+}
+
+void TmuxSession::PressThroughStartUp(bool named) {
+  const bool ready = WaitUntil(
+      [&] {
+        if (!AlternateScreen()) return false;
+        const std::vector<std::string> lines = Lines();
+        const std::string screen = Screen();
+        if (screen.find(kReadDialogPrompt) != std::string::npos) {
+          Keys({"Escape"});
+          WaitUntil([&] { return Screen().find(kReadDialogPrompt) == std::string::npos; }, kPatience);
+          return false;
+        }
+        if (named || AllBlank(lines)) return Cursor() == std::make_pair(40, 13);
+        // Any other screen at start-up is the opening screen, which waits for a key.
+        Keys({"Escape"});
+        WaitUntil([&] { return Screen() != screen; }, kPatience);
+        return false;
+      },
+      kPatience);
+  if (!ready) throw std::runtime_error("the editor did not get ready; screen:\n" + Screen());
+}
+
+void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
+  std::vector<std::string> command = {"send-keys", "-t", "vorlay"};
+  for (std::string_view name : names) command.emplace_back(name);
+  Tmux(command);
+}
+
+void TmuxSession::Type(std::string_view text) { Tmux({"send-keys", "-t", "vorlay", "-l", std::string(text)}); }
+
+void TmuxSession::SendBytes(std::string_view bytes) {
+  std::vector<std::string> command = {"send-keys", "-t", "vorlay", "-H"};
+  for (char byte : bytes) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(byte));
+    command.emplace_back(digits);
+  }
+  Tmux(command);
+}
+
+void TmuxSession::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  Tmux({"resize-window", "-t", "vorlay", "-x", std::to_string(width), "-y", std::to_string(height)});
+}
+
+void TmuxSession::Signal(int signal) {
+  const int pid = ProgramPid();
+  if (pid <= 0) throw std::runtime_error("the program is not running");
+  kill(pid, signal);
+}
+
+int TmuxSession::ProgramPid() {
+  const std::string text = Tmux({"display-message", "-p", "-t", "vorlay", "#{pane_pid}"});
+  const int shell = std::atoi(text.c_str());
+  if (shell <= 0) return -1;
+  DIR* proc = opendir("/proc");
+  if (proc == nullptr) return -1;
+  int found = -1;
+  while (dirent* entry = readdir(proc)) {
+    const int pid = std::atoi(entry->d_name);
+    if (pid > 0 && ParentOf(pid) == shell) {
+      found = pid;
+      break;
+    }
+  }
+  closedir(proc);
+  return found;
+}
+
+std::vector<std::string> TmuxSession::Lines() {
+  const std::string text = Tmux({"capture-pane", "-p", "-t", "vorlay"});
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  lines.resize(static_cast<std::size_t>(height_));
+  return lines;
+}
+
+std::string TmuxSession::Row(int y) {
+  const std::vector<std::string> lines = Lines();
+  return y >= 1 && y <= static_cast<int>(lines.size()) ? lines[y - 1] : "";
+}
+
+std::string TmuxSession::Screen() {
+  std::string screen;
+  for (const std::string& line : Lines()) screen += line + "\n";
+  return screen;
+}
+
+TermCell TmuxSession::Cell(int x, int y) {
+  const auto rows = ParseCapture(Tmux({"capture-pane", "-p", "-e", "-t", "vorlay"}));
+  if (y < 1 || y > static_cast<int>(rows.size())) return {};
+  const auto& row = rows[y - 1];
+  return x >= 1 && x <= static_cast<int>(row.size()) ? row[x - 1] : TermCell{};
+}
+
+std::pair<int, int> TmuxSession::Cursor() {
+  const std::string text = Tmux({"display-message", "-p", "-t", "vorlay", "#{cursor_x} #{cursor_y}"});
+  int x = -1;
+  int y = -1;
+  std::sscanf(text.c_str(), "%d %d", &x, &y);
+  return {x + 1, y + 1};
+}
+
+bool TmuxSession::AlternateScreen() {
+  return Tmux({"display-message", "-p", "-t", "vorlay", "#{alternate_on}"}).rfind('1', 0) == 0;
+}
+
+bool TmuxSession::WaitForText(std::string_view text, std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return Screen().find(text) != std::string::npos; }, timeout);
+}
+
+bool TmuxSession::WaitForRow(int y, std::string_view text, std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return Row(y) == text; }, timeout);
+}
+
+bool TmuxSession::WaitForCursor(int x, int y, std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return Cursor() == std::make_pair(x, y); }, timeout);
+}
+
+std::optional<ExitStatus> TmuxSession::WaitForExit(std::chrono::milliseconds timeout) {
+  if (!WaitUntil([this] { return Dir().Exists("status"); }, timeout)) return std::nullopt;
+  const int status = std::atoi(Dir().Read("status").c_str());
+  // The shell reports a death by signal n as status 128 + n.
+  if (status > 128) return ExitStatus{0, status - 128};
+  return ExitStatus{status, 0};
+}
+
+bool TmuxSession::TerminalModesRestored() const {
+  return Dir().Exists("stty.after") && Dir().Read("stty.before") == Dir().Read("stty.after");
+}
+
+}  // namespace vorlay::e2e

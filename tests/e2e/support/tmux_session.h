@@ -1,0 +1,98 @@
+// Drives the built program in a real terminal: a private tmux server per session (its
+// own socket under the session's temporary directory), 80x25 unless asked otherwise,
+// escape-time 0, TERM=tmux-256color, and an environment of only PATH, HOME, SHELL, a
+// UTF-8 locale and the sanitizer options. Nothing sleeps a fixed time: every wait
+// polls the screen with a deadline. Later tests reuse this to drive whole journeys.
+#pragma once
+
+#include <chrono>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "support/process.h"
+
+namespace vorlay::e2e {
+
+// One terminal cell as tmux shows it: the glyph (UTF-8) and its look. Colours are
+// terminal colour indices, -1 for the terminal's own.
+struct TermCell {
+  std::string glyph = " ";
+  int fg = -1;
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+  bool underline = false;
+  bool reverse = false;
+};
+
+// How the program ended: its exit code, or the signal that ended it.
+struct ExitStatus {
+  int code = 0;
+  int signal = 0;
+};
+
+class TmuxSession {
+ public:
+  explicit TmuxSession(int width = 80, int height = 25);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // The program's working directory; put fixture files here before starting.
+  const TempDir& Dir() const { return dir_; }
+
+  // Starts the program with `args` under a small shell that records the terminal's
+  // modes before and after it, and its exit status.
+  void Start(const std::vector<std::string>& args = {});
+  // Starts the program and presses through start-up (the opening screen, the read
+  // dialog) until the editor waits on its screen with the cursor at (40,13).
+  void StartEditor(const std::vector<std::string>& args = {});
+  // The pressing-through part alone, for a program already started. `named` is true
+  // when it was given a screen file and number (then its screen need not be blank).
+  void PressThroughStartUp(bool named = false);
+
+  // Keys by tmux name: "Left", "C-Right", "M-q", "Escape", "F7", "Enter", "y".
+  void Keys(std::initializer_list<std::string_view> names);
+  // Literal UTF-8 text, typed as it stands.
+  void Type(std::string_view text);
+  // Raw bytes, delivered exactly (for sequences no key would send).
+  void SendBytes(std::string_view bytes);
+  void Resize(int width, int height);
+  // Sends `signal` to the program (not to the shell around it).
+  void Signal(int signal);
+
+  // The rows as text, trailing blanks removed; Row(y) is 1-based.
+  std::vector<std::string> Lines();
+  std::string Row(int y);
+  // All rows, one per line: for failure messages.
+  std::string Screen();
+  TermCell Cell(int x, int y);
+  // The terminal cursor, 1-based.
+  std::pair<int, int> Cursor();
+  bool AlternateScreen();
+
+  bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = kPatience);
+  bool WaitForRow(int y, std::string_view text, std::chrono::milliseconds timeout = kPatience);
+  bool WaitForCursor(int x, int y, std::chrono::milliseconds timeout = kPatience);
+  std::optional<ExitStatus> WaitForExit(std::chrono::milliseconds timeout = kPatience);
+  // The terminal modes (stty) after the program ended are those from before it started.
+  bool TerminalModesRestored() const;
+
+  // A tmux command against this session's server; gives its output.
+  std::string Tmux(std::vector<std::string> args);
+
+ private:
+  int ProgramPid();
+
+  TempDir dir_;
+  std::string server_;
+  int width_;
+  int height_;
+  std::vector<std::string> env_;
+};
+
+}  // namespace vorlay::e2e

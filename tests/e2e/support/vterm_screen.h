@@ -1,0 +1,54 @@
+// A terminal emulator in memory (libvterm) that programs' output is fed to, so tests
+// and benchmarks can read exactly what a real terminal would show: characters,
+// colour indices, bold, blink, underline and reverse.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace vorlay::e2e {
+
+struct ScreenCell {
+  char32_t ch = U' ';
+  int fg = -1;  // colour index, -1 for the terminal's own
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+  bool underline = false;
+  bool reverse = false;
+  friend bool operator==(const ScreenCell&, const ScreenCell&) = default;
+};
+
+class VtermScreen {
+ public:
+  VtermScreen(int width, int height);
+  ~VtermScreen();
+  VtermScreen(const VtermScreen&) = delete;
+  VtermScreen& operator=(const VtermScreen&) = delete;
+
+  void Feed(std::string_view bytes);
+  // 1-based; an empty cell reads as a blank.
+  ScreenCell Cell(int x, int y) const;
+  // The look that the next character written would get.
+  ScreenCell Pen() const;
+  // UTF-8 text of row y, trailing blanks removed.
+  std::string Row(int y) const;
+  std::pair<int, int> Cursor() const;
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  int width_;
+  int height_;
+  VTerm* vt_;
+  VTermScreen* screen_;
+};
+
+// UTF-8 of one code point.
+std::string Utf8(char32_t ch);
+
+}  // namespace vorlay::e2e
