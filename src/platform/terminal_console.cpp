@@ -74,14 +74,18 @@ TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
   restore.PushTermios(STDIN_FILENO, original);
   // Installed before curses starts, so curses leaves SIGINT and SIGTERM to us.
   signals.emplace(restore);
-  StartCurses();
+  try {
+    StartCurses();
+  } catch (...) {
+    Shutdown();
+    throw;
+  }
   input.emplace(EscDelayMs(), signals->WakeFd());
 }
 
 void TerminalConsole::Impl::StartCurses() {
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    restore.UnwindTo(0);
     throw std::runtime_error("cannot drive the terminal \"" + TerminalName() + "\"");
   }
   set_term(screen);
@@ -93,9 +97,9 @@ void TerminalConsole::Impl::StartCurses() {
   keypad(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   set_escdelay(0);  // the key decoder times the Esc delay itself
-  const bool mono = video.StartupTextMode() == kMonoTextMode || !has_colors();
-  if (!mono) start_color();
-  renderer.emplace(ChoosePalette(mono, mono ? 0 : COLORS, mono ? 0 : COLOR_PAIRS));
+  // curses clears the terminal once; from then on the renderer draws it by itself.
+  refresh();
+  renderer.emplace(ChoosePalette(video.StartupTextMode() == kMonoTextMode, tigetnum("colors")));
 }
 
 void TerminalConsole::Impl::PushScreenMode() {
@@ -128,10 +132,9 @@ void TerminalConsole::Impl::StopIfAsked() {
 }
 
 void TerminalConsole::Impl::Shutdown() {
-  if (screen == nullptr) return;
   LeaveScreenMode();
   restore.UnwindTo(0);
-  delscreen(screen);
+  if (screen != nullptr) delscreen(screen);
   screen = nullptr;
   signals.reset();
 }
