@@ -51,6 +51,8 @@ struct TerminalConsole::Impl {
   void LeaveScreenMode();
   void Present();
   void StopIfAsked();
+  // Reads what the terminal sent and notes a resize or a return from a stop.
+  void TakeInput();
   void Shutdown();
   void ShowTextAboveCursor() const;
 
@@ -131,6 +133,12 @@ void TerminalConsole::Impl::StopIfAsked() {
   TerminalSignals::EndBy(signal);
 }
 
+void TerminalConsole::Impl::TakeInput() {
+  input->Drain(TerminalRenderer::Fits());
+  // After a resize, or a stop during which curses cleared the terminal, nothing is known.
+  if (input->TakeResized() || signals->TakeContinued()) renderer->Invalidate();
+}
+
 void TerminalConsole::Impl::Shutdown() {
   LeaveScreenMode();
   restore.UnwindTo(0);
@@ -162,8 +170,7 @@ std::uint8_t TerminalConsole::ReadKey() {
   Impl& term = *impl_;
   for (;;) {
     term.StopIfAsked();
-    term.input->Drain(TerminalRenderer::Fits());
-    if (term.input->TakeResized()) term.renderer->Invalidate();
+    term.TakeInput();
     if (term.input->HasKey()) return term.input->PopKey();
     term.StopIfAsked();
     term.Present();
@@ -174,8 +181,7 @@ std::uint8_t TerminalConsole::ReadKey() {
 bool TerminalConsole::KeyWaiting() {
   Impl& term = *impl_;
   term.StopIfAsked();
-  term.input->Drain(TerminalRenderer::Fits());
-  if (term.input->TakeResized()) term.renderer->Invalidate();
+  term.TakeInput();
   if (term.input->HasKey()) return true;
   term.Present();
   return false;
