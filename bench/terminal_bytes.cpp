@@ -48,6 +48,9 @@ const std::vector<Scenario> kScenarios = {
      Join({{{"first typed character", "a"}},
            Repeat({"typed character in a run", "a", {3, 0}}, 30),
            {{"Enter", "\r"}}})},
+    {"typing in colour", {"coloured.vor", "1"},
+     Join({{{"first character typed in yellow on blue", "a"}},
+           Repeat({"character in yellow on blue in a run", "a", {3, 0}}, 30)})},
     {"quit question", {"blank.vor", "1"},
      {{"quit question opens (Alt-Q)", "\x1bq"}, {"quit question closes (N)", "n"}}},
     {"clear question over a busy screen", {"busy.vor", "1"},
@@ -161,7 +164,7 @@ bool Report(const std::string& label, const Figure& f) {
     std::snprintf(text, sizeof text, "%.1fx bound", f.target.maxOfBound);
     verdict = (met ? "met: <= " : "MISSED: <= ") + std::string(text);
   }
-  std::printf("%-42s %5d %9.1f %7ld %9.1f %6.2f  %s\n", label.c_str(), f.steps, perStep, f.maxBytes,
+  std::printf("%-50s %5d %9.1f %7ld %9.1f %6.2f  %s\n", label.c_str(), f.steps, perStep, f.maxBytes,
               static_cast<double>(f.bound) / f.steps, ofBound, verdict.c_str());
   return met;
 }
@@ -208,10 +211,13 @@ int main(int argc, char** argv) {
   const std::string program = std::filesystem::absolute(argc > 1 ? argv[1] : VORLAY_BINARY);
   TempDir dir;
   dir.Write("blank.vor", ScreenRecord([](int, int) { return std::make_pair(std::uint8_t{' '}, std::uint8_t{7}); }));
+  dir.Write("coloured.vor", ScreenRecord([](int, int) { return std::make_pair(std::uint8_t{' '}, std::uint8_t{0x1E}); }));
   dir.Write("busy.vor", BusyScreen());
   dir.Write("Help16.Vor", HelpFile());
   std::printf("Bytes written to the terminal per step (%s, 80x25, TERM=xterm-256color)\n", program.c_str());
-  std::printf("%-42s %5s %9s %7s %9s %6s  %s\n", "step", "count", "bytes", "max", "bound", "ratio", "target");
+  std::printf("bound: the changed cells' glyph bytes plus the shortest colour changes they need\n"
+              "(clearing the terminal can beat it); bytes and bound are per step\n\n");
+  std::printf("%-50s %5s %9s %7s %9s %6s  %s\n", "step", "count", "bytes", "max", "bound", "ratio", "target");
   bool met = true;
   for (const Scenario& scenario : kScenarios) met = RunScenario(scenario, program, dir) && met;
   return met ? 0 : 1;
