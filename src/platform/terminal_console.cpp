@@ -136,7 +136,9 @@ void TerminalConsole::Impl::StopIfAsked() {
 void TerminalConsole::Impl::TakeInput() {
   input->Drain(TerminalRenderer::Fits());
   // After a resize, or a stop during which curses cleared the terminal, nothing is known.
-  if (input->TakeResized() || signals->TakeContinued()) renderer->Invalidate();
+  const bool resized = input->TakeResized();
+  const bool continued = signals->TakeContinued();
+  if (resized || continued) renderer->Invalidate();
 }
 
 void TerminalConsole::Impl::Shutdown() {
