@@ -51,6 +51,8 @@ struct TerminalConsole::Impl {
   void LeaveScreenMode();
   void Present();
   void StopIfAsked();
+  // Reads what the terminal sent and notes a resize or a return from a stop.
+  void TakeInput();
   void Shutdown();
   void ShowTextAboveCursor() const;
 
@@ -74,14 +76,18 @@ TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
   restore.PushTermios(STDIN_FILENO, original);
   // Installed before curses starts, so curses leaves SIGINT and SIGTERM to us.
   signals.emplace(restore);
-  StartCurses();
+  try {
+    StartCurses();
+  } catch (...) {
+    Shutdown();
+    throw;
+  }
   input.emplace(EscDelayMs(), signals->WakeFd());
 }
 
 void TerminalConsole::Impl::StartCurses() {
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    restore.UnwindTo(0);
     throw std::runtime_error("cannot drive the terminal \"" + TerminalName() + "\"");
   }
   set_term(screen);
@@ -93,9 +99,9 @@ void TerminalConsole::Impl::StartCurses() {
   keypad(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   set_escdelay(0);  // the key decoder times the Esc delay itself
-  const bool mono = video.StartupTextMode() == kMonoTextMode || !has_colors();
-  if (!mono) start_color();
-  renderer.emplace(ChoosePalette(mono, mono ? 0 : COLORS, mono ? 0 : COLOR_PAIRS));
+  // curses clears the terminal once; from then on the renderer draws it by itself.
+  refresh();
+  renderer.emplace(ChoosePalette(video.StartupTextMode() == kMonoTextMode, tigetnum("colors")));
 }
 
 void TerminalConsole::Impl::PushScreenMode() {
@@ -127,11 +133,18 @@ void TerminalConsole::Impl::StopIfAsked() {
   TerminalSignals::EndBy(signal);
 }
 
+void TerminalConsole::Impl::TakeInput() {
+  input->Drain(TerminalRenderer::Fits());
+  // After a resize, or a stop during which curses cleared the terminal, nothing is known.
+  const bool resized = input->TakeResized();
+  const bool continued = signals->TakeContinued();
+  if (resized || continued) renderer->Invalidate();
+}
+
 void TerminalConsole::Impl::Shutdown() {
-  if (screen == nullptr) return;
   LeaveScreenMode();
   restore.UnwindTo(0);
-  delscreen(screen);
+  if (screen != nullptr) delscreen(screen);
   screen = nullptr;
   signals.reset();
 }
@@ -159,8 +172,7 @@ std::uint8_t TerminalConsole::ReadKey() {
   Impl& term = *impl_;
   for (;;) {
     term.StopIfAsked();
-    term.input->Drain(TerminalRenderer::Fits());
-    if (term.input->TakeResized()) term.renderer->Invalidate();
+    term.TakeInput();
     if (term.input->HasKey()) return term.input->PopKey();
     term.StopIfAsked();
     term.Present();
@@ -171,8 +183,7 @@ std::uint8_t TerminalConsole::ReadKey() {
 bool TerminalConsole::KeyWaiting() {
   Impl& term = *impl_;
   term.StopIfAsked();
-  term.input->Drain(TerminalRenderer::Fits());
-  if (term.input->TakeResized()) term.renderer->Invalidate();
+  term.TakeInput();
   if (term.input->HasKey()) return true;
   term.Present();
   return false;

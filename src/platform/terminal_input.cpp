@@ -61,6 +61,12 @@ void TerminalInput::Wait() {
   if (poll(fds, 2, timeout) <= 0) return;
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
   inputReady_ = (fds[0].revents & POLLIN) != 0;
+  // The wake-ups are taken, or the pipe would wake every later wait at once.
+  char wakes[64];
+  if (fds[1].revents & POLLIN) {
+    while (read(wakeFd_, wakes, sizeof wakes) > 0) {
+    }
+  }
 }
 
 std::uint8_t TerminalInput::PopKey() {

@@ -1,49 +1,33 @@
-// Drawing the cell buffer on a curses terminal. Each frame writes only the cells that
-// changed since the last one (kept in a shadow copy of the 4000 bytes), every code as
-// its CP437 glyph in the palette's style, then places the terminal cursor on the
-// buffer's cursor. The 80x25 screen sits at the top-left of a larger terminal.
+// Drawing the cell buffer on the terminal: the frame writer's bytes go straight to the
+// terminal (curses keeps the modes and the input, not the drawing), and the terminal
+// cursor shows on the buffer's cursor. The 80x25 screen sits at the top-left.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <string>
 
-#include "platform/terminal_style.h"
+#include "platform/frame_writer.h"
 #include "platform/video.h"
 
 namespace vorlay {
 
 class TerminalRenderer {
  public:
-  // Call after curses has started (and started colour, for a palette with colours).
+  // Call once curses has started: the terminal's strings come from its terminfo entry.
   explicit TerminalRenderer(Palette palette);
 
   // True while the terminal is at least 80x25.
   static bool Fits();
+  // Shows what changed since the last frame.
   void Draw(const Video& video);
   // The one-line request for a larger terminal, in place of the screen.
   void ShowSizeMessage();
-  // The next Draw clears the terminal and paints every cell.
-  void Invalidate() { valid_ = false; }
+  // The terminal was cleared or changed size: the next frame paints every cell.
+  void Invalidate() { writer_.Invalidate(); }
 
  private:
-  struct Look {
-    unsigned int attrs = 0;
-    short pair = 0;
-    bool invisible = false;
-  };
-
-  void SetUpLooks();
-  short PairFor(int fg, int bg) const;
-  void DrawCell(int offset, std::uint8_t code, std::uint8_t attr);
-  void PlaceCursor(const Video& video);
   void SetCursorVisible(bool visible);
 
-  Palette palette_;
-  int foregrounds_;
-  bool pairZeroIsWhiteOnBlack_ = false;
-  std::array<Look, 256> looks_{};
-  std::array<std::uint8_t, kScreenBytes> shown_{};
-  bool valid_ = false;
+  FrameWriter writer_;
   int cursorVisible_ = -1;
 };
 

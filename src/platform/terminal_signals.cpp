@@ -20,14 +20,24 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQU
 
 std::atomic<TerminalRestore*> handlerRestore{nullptr};
 volatile std::sig_atomic_t stopSignal = 0;
+volatile std::sig_atomic_t continued = 0;
 volatile std::sig_atomic_t wakeFd = -1;
 
-extern "C" void OnStop(int signal) {
+void Wake() {
   const int savedErrno = errno;
-  stopSignal = signal;
   const char wake = 1;
   (void)!write(wakeFd, &wake, 1);
   errno = savedErrno;
+}
+
+extern "C" void OnStop(int signal) {
+  stopSignal = signal;
+  Wake();
+}
+
+extern "C" void OnContinue(int) {
+  continued = 1;
+  Wake();
 }
 
 extern "C" void OnFatal(int signal) {
@@ -68,6 +78,7 @@ TerminalSignals::TerminalSignals(TerminalRestore& restore) {
   sigaltstack(&altStack, &oldAltStack_);
   // No SA_RESTART: a stop signal must interrupt the wait for a key.
   for (int i = 0; i < 3; ++i) Install(kStopSignals[i], OnStop, 0, oldStop_[i]);
+  Install(SIGCONT, OnContinue, 0, oldContinue_);
   for (int i = 0; i < 6; ++i) {
     Install(kFatalSignals[i], OnFatal, SA_RESETHAND | SA_NODEFER | SA_ONSTACK, oldFatal_[i]);
   }
@@ -75,6 +86,7 @@ TerminalSignals::TerminalSignals(TerminalRestore& restore) {
 
 TerminalSignals::~TerminalSignals() {
   for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &oldStop_[i], nullptr);
+  sigaction(SIGCONT, &oldContinue_, nullptr);
   for (int i = 0; i < 6; ++i) sigaction(kFatalSignals[i], &oldFatal_[i], nullptr);
   sigaltstack(&oldAltStack_, nullptr);
   wakeFd = -1;
@@ -84,6 +96,12 @@ TerminalSignals::~TerminalSignals() {
 }
 
 int TerminalSignals::PendingStop() const { return stopSignal; }
+
+bool TerminalSignals::TakeContinued() {
+  if (continued == 0) return false;
+  continued = 0;
+  return true;
+}
 
 void TerminalSignals::EndBy(int signal) {
   struct sigaction defaults {};

@@ -1,6 +1,7 @@
 // Signals while the editor owns the terminal. SIGTERM, SIGHUP and SIGINT only set a
 // flag and wake the key wait; the console then restores the terminal in the normal way
-// and ends the process by that signal. Fatal signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+// and ends the process by that signal. SIGCONT (after a stop, which curses handles) sets
+// a flag so the console repaints. Fatal signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
 // SIGABRT, SIGQUIT) unwind the terminal's undo stack inside the handler and re-raise.
 #pragma once
 
@@ -23,6 +24,8 @@ class TerminalSignals {
   int WakeFd() const { return wakeRead_; }
   // The stop signal that arrived (SIGTERM, SIGHUP or SIGINT), or 0.
   int PendingStop() const;
+  // True once after the process was continued from a stop.
+  bool TakeContinued();
 
   // Ends the process by `signal` with its default action, as if never caught.
   [[noreturn]] static void EndBy(int signal);
@@ -31,6 +34,7 @@ class TerminalSignals {
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
   struct sigaction oldStop_[3]{};
+  struct sigaction oldContinue_{};
   struct sigaction oldFatal_[6]{};
   std::vector<char> altStack_;
   stack_t oldAltStack_{};

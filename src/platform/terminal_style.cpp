@@ -27,10 +27,10 @@ CellStyle MonochromeStyle(int fg, int bg, bool bright, bool blink) {
 
 }  // namespace
 
-Palette ChoosePalette(bool monoMode, int colours, int colourPairs) {
+Palette ChoosePalette(bool monoMode, int colours) {
   if (monoMode) return Palette::kMonochrome;
-  if (colours >= 16 && colourPairs >= 128) return Palette::kSixteen;
-  if (colours >= 8 && colourPairs >= 64) return Palette::kEight;
+  if (colours >= 16) return Palette::kSixteen;
+  if (colours >= 8) return Palette::kEight;
   return Palette::kMonochrome;
 }
 

@@ -9,8 +9,8 @@ namespace vorlay {
 
 enum class Palette { kSixteen, kEight, kMonochrome };
 
-// The palette for a terminal: monochrome in text mode 7 or without 8 colours and 64 pairs.
-Palette ChoosePalette(bool monoMode, int colours, int colourPairs);
+// The palette for a terminal: monochrome in text mode 7 or with fewer than 8 colours.
+Palette ChoosePalette(bool monoMode, int colours);
 
 struct CellStyle {
   int fg = -1;  // terminal colour index; -1 is the terminal's own colour (monochrome)

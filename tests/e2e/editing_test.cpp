@@ -103,5 +103,23 @@ TEST(Editing, AltXThenNKeepsEditing) {
   EXPECT_TRUE(term.WaitForCursor(44, 13));
 }
 
+TEST(Editing, F7HandsTheTerminalToTheShellAndTakesItBack) {
+  TmuxSession term;
+  term.StartEditor();
+  term.Type("design");
+  term.Keys({"F7"});
+  ASSERT_TRUE(term.WaitForText("Type exit to return.")) << term.Screen();
+  EXPECT_FALSE(term.AlternateScreen()) << "the shell runs on the terminal's own screen";
+  // Ctrl-C at the shell prompt goes to the shell, not to the waiting editor.
+  term.Keys({"C-c"});
+  term.Type("exit");
+  term.Keys({"Enter"});
+  ASSERT_TRUE(term.WaitForRow(13, kMiddle + "design")) << term.Screen();
+  EXPECT_TRUE(term.AlternateScreen());
+  EXPECT_TRUE(term.WaitForCursor(46, 13));
+  term.Type("!");
+  EXPECT_TRUE(term.WaitForRow(13, kMiddle + "design!")) << "raw keys again after the shell";
+}
+
 }  // namespace
 }  // namespace vorlay::e2e

@@ -85,6 +85,21 @@ TEST_P(StopSignal, EndsTheProgramWithTheTerminalRestored) {
   EXPECT_TRUE(term.TerminalModesRestored());
 }
 
+TEST(Terminal, AfterAStopTheScreenIsPaintedAgain) {
+  TmuxSession term;
+  term.StartEditor();
+  term.Type("design");
+  ASSERT_TRUE(term.WaitForRow(13, kMiddle + "design"));
+  // curses takes the stop: it gives the terminal back and, once continued, clears it.
+  // (Under the test's shell the process group is orphaned, so it is not really stopped.)
+  term.Signal(SIGTSTP);
+  ASSERT_TRUE(term.WaitForRow(13, "")) << term.Screen();
+  term.Signal(SIGCONT);
+  EXPECT_TRUE(term.WaitForRow(13, kMiddle + "design")) << term.Screen();
+  term.Type("!");
+  EXPECT_TRUE(term.WaitForRow(13, kMiddle + "design!")) << term.Screen();
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
                          testing::Values(SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT),
                          [](const testing::TestParamInfo<int>& param) {

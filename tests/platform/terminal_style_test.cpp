@@ -62,13 +62,12 @@ TEST(TerminalStyle, ShowsAttributesInEachPalette) {
 }
 
 TEST(TerminalStyle, ChoosesThePaletteTheTerminalCanShow) {
-  EXPECT_EQ(ChoosePalette(false, 256, 65536), Palette::kSixteen);
-  EXPECT_EQ(ChoosePalette(false, 16, 256), Palette::kSixteen);
-  EXPECT_EQ(ChoosePalette(false, 8, 64), Palette::kEight);
-  EXPECT_EQ(ChoosePalette(false, 16, 64), Palette::kEight);
-  EXPECT_EQ(ChoosePalette(false, 0, 0), Palette::kMonochrome);
-  EXPECT_EQ(ChoosePalette(false, 8, 8), Palette::kMonochrome);
-  EXPECT_EQ(ChoosePalette(true, 256, 65536), Palette::kMonochrome);
+  EXPECT_EQ(ChoosePalette(false, 256), Palette::kSixteen);
+  EXPECT_EQ(ChoosePalette(false, 16), Palette::kSixteen);
+  EXPECT_EQ(ChoosePalette(false, 8), Palette::kEight);
+  EXPECT_EQ(ChoosePalette(false, 2), Palette::kMonochrome);
+  EXPECT_EQ(ChoosePalette(false, -1), Palette::kMonochrome);
+  EXPECT_EQ(ChoosePalette(true, 256), Palette::kMonochrome);
 }
 
 }  // namespace

@@ -27,10 +27,15 @@ std::vector<char*> Pointers(const std::vector<std::string>& strings) {
 
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
   int out[2];
-  if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+  if (pipe(out) != 0) return {};
   const std::vector<char*> args = Pointers(argv);
   const std::vector<char*> environment = Pointers(env);
   const pid_t child = fork();
+  if (child < 0) {
+    close(out[0]);
+    close(out[1]);
+    return {};
+  }
   if (child == 0) {
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);

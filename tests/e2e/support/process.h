@@ -15,6 +15,7 @@ struct CommandResult {
 };
 
 // Runs argv[0] (looked up in PATH) with an environment of exactly `env` ("NAME=value").
+// Never throws (session destructors call it); a command that could not run gives -1.
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env);
 
 // A directory under /tmp of our own, removed with everything in it.

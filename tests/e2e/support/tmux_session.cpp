@@ -4,13 +4,14 @@
 #include "support/tmux_session.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <stdexcept>
 
 #include "support/tmux_capture.h"
@@ -40,15 +41,21 @@ std::string ServerName() {
   return "vorlay-e2e-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
 }
 
+// The parent of a process, or -1. Processes come and go while /proc is read, so a read
+// can fail at any point; plain reads keep that from turning into an exception.
 int ParentOf(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const int fd = open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  char text[512];
+  const ssize_t got = read(fd, text, sizeof text - 1);
+  close(fd);
+  if (got <= 0) return -1;
+  text[got] = '\0';
   // The command name in brackets may hold spaces; the parent pid is the second field after it.
-  const std::size_t close = text.rfind(')');
-  if (close == std::string::npos) return -1;
+  const char* close = std::strrchr(text, ')');
   char state = 0;
   int parent = -1;
-  std::sscanf(text.c_str() + close + 1, " %c %d", &state, &parent);
+  if (close == nullptr || std::sscanf(close + 1, " %c %d", &state, &parent) != 2) return -1;
   return parent;
 }
 
@@ -161,7 +168,7 @@ int TmuxSession::ProgramPid() {
   DIR* proc = opendir("/proc");
   if (proc == nullptr) return -1;
   int found = -1;
-  while (dirent* entry = readdir(proc)) {
+  while (const dirent* entry = readdir(proc)) {
     const int pid = std::atoi(entry->d_name);
     if (pid > 0 && ParentOf(pid) == shell) {
       found = pid;

@@ -1,0 +1,224 @@
+// Bytes the release program writes to a terminal per user action. It runs on a pseudo-
+// terminal of our own (TERM=xterm-256color), is fed keys as a terminal would send them,
+// and after each step its output is counted once the terminal has gone quiet. An in-
+// memory terminal (libvterm) shows which cells the step changed, which gives the lower
+// bound: their glyphs' bytes plus the shortest colour changes they need, in screen order.
+// Add a scenario to kScenarios to measure a new action.
+//   vorlay_terminal_bytes [PATH_TO_VORLAY]
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/pty_program.h"
+#include "support/screen_fixture.h"
+
+namespace {
+
+using namespace vorlay::e2e;
+
+struct Target {
+  double maxBytes = 0;    // per step, when not 0
+  double maxOfBound = 0;  // bytes / lower bound, when not 0
+};
+
+struct Step {
+  std::string label;  // steps with one label make one line of the report
+  std::string keys;
+  Target target{};
+};
+
+struct Scenario {
+  const char* name;
+  std::vector<std::string> args;  // the files named here exist in the working directory
+  std::vector<Step> steps;
+};
+
+std::vector<Step> Repeat(const Step& step, int times) { return std::vector<Step>(times, step); }
+
+std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts) {
+  std::vector<Step> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+const std::vector<Scenario> kScenarios = {
+    {"typing", {"blank.vor", "1"},
+     Join({{{"first typed character", "a"}},
+           Repeat({"typed character in a run", "a", {3, 0}}, 30),
+           {{"Enter", "\r"}}})},
+    {"typing in colour", {"coloured.vor", "1"},
+     Join({{{"first character typed in yellow on blue", "a"}},
+           Repeat({"character in yellow on blue in a run", "a", {3, 0}}, 30)})},
+    {"quit question", {"blank.vor", "1"},
+     {{"quit question opens (Alt-Q)", "\x1bq"}, {"quit question closes (N)", "n"}}},
+    {"clear question over a busy screen", {"busy.vor", "1"},
+     {{"clear question opens (Alt-C)", "\x1b" "c"}, {"clear question refused (N)", "n"}}},
+    {"help over a busy screen", {"busy.vor", "1"},
+     {{"help page replaces a busy screen (F1)", "\x1bOP"},
+      {"full-screen restore of a busy screen", "x", {0, 1.2}}}},
+};
+
+// A design with varied colours: glyphs from all over the code page, colour runs of 3-5 cells.
+std::string BusyScreen() {
+  return ScreenRecord([](int x, int y) {
+    const int code = 33 + (x * 7 + y * 13) % 220;
+    const int attr = ((x + 2 * y) / 4 * 37 + y) % 128;
+    return std::make_pair(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(attr));
+  });
+}
+
+// Help pages 1-3 and the opening screen: a title on a blank page.
+std::string HelpFile() {
+  std::string file;
+  for (int page = 1; page <= 4; ++page) {
+    const std::string title = "Help page " + std::to_string(page);
+    file += ScreenRecord([&](int x, int y) {
+      const bool inTitle = y == 1 && x <= static_cast<int>(title.size());
+      return std::make_pair(static_cast<std::uint8_t>(inTitle ? title[x - 1] : ' '), std::uint8_t{0x0E});
+    });
+  }
+  return file;
+}
+
+std::vector<ScreenCell> Snapshot(const VtermScreen& screen) {
+  std::vector<ScreenCell> cells;
+  for (int y = 1; y <= screen.Height(); ++y) {
+    for (int x = 1; x <= screen.Width(); ++x) cells.push_back(screen.Cell(x, y));
+  }
+  return cells;
+}
+
+int Digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+
+// Length of the SGR parameters that set a colour: 3x/9x, 38;5;n, or the default 39.
+int ColourParameter(int colour) {
+  if (colour < 0) return 2;
+  if (colour < 16) return colour < 8 ? 2 : 2;
+  return 5 + Digits(colour);
+}
+
+// The shortest SGR sequence that turns look `from` into look `to`: either change just
+// what differs, or reset and set what `to` needs.
+int SgrCost(const ScreenCell& from, const ScreenCell& to) {
+  auto cost = [](const std::vector<int>& parameters) {
+    if (parameters.empty()) return 0;
+    int total = 3 + static_cast<int>(parameters.size()) - 1;  // ESC [ ... m and the separators
+    for (int length : parameters) total += length;
+    return total;
+  };
+  std::vector<int> changes;
+  std::vector<int> fromReset = {1};  // "0"
+  if (from.fg != to.fg) changes.push_back(ColourParameter(to.fg));
+  if (from.bg != to.bg) changes.push_back(ColourParameter(to.bg) + (to.bg >= 8 && to.bg < 16 ? 1 : 0));
+  if (to.fg >= 0) fromReset.push_back(ColourParameter(to.fg));
+  if (to.bg >= 0) fromReset.push_back(ColourParameter(to.bg) + (to.bg >= 8 && to.bg < 16 ? 1 : 0));
+  const std::pair<bool, bool> flags[] = {{from.bold, to.bold}, {from.blink, to.blink},
+                                         {from.underline, to.underline}, {from.reverse, to.reverse}};
+  for (const auto& [was, is] : flags) {
+    if (was != is) changes.push_back(is ? 1 : 2);  // "1" on, "22" off (and the like)
+    if (is) fromReset.push_back(1);
+  }
+  if (changes.empty()) return 0;
+  return std::min(cost(changes), cost(fromReset));
+}
+
+bool SameLook(const ScreenCell& a, const ScreenCell& b) {
+  return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.blink == b.blink && a.underline == b.underline &&
+         a.reverse == b.reverse;
+}
+
+long LowerBound(const std::vector<ScreenCell>& before, const std::vector<ScreenCell>& after, ScreenCell pen) {
+  long bound = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (before[i] == after[i]) continue;
+    bound += static_cast<long>(Utf8(after[i].ch).size());
+    if (!SameLook(pen, after[i])) {
+      bound += SgrCost(pen, after[i]);
+      pen = after[i];
+    }
+  }
+  return bound;
+}
+
+struct Figure {
+  int steps = 0;
+  long bytes = 0;
+  long maxBytes = 0;
+  long bound = 0;
+  Target target{};
+};
+
+bool Report(const std::string& label, const Figure& f) {
+  const double perStep = static_cast<double>(f.bytes) / f.steps;
+  const double ofBound = f.bound > 0 ? static_cast<double>(f.bytes) / static_cast<double>(f.bound) : 0;
+  std::string verdict;
+  bool met = true;
+  if (f.target.maxBytes > 0) {
+    met = perStep <= f.target.maxBytes;
+    verdict = (met ? "met: <= " : "MISSED: <= ") + std::to_string(static_cast<int>(f.target.maxBytes)) + " bytes";
+  } else if (f.target.maxOfBound > 0) {
+    met = ofBound <= f.target.maxOfBound;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fx bound", f.target.maxOfBound);
+    verdict = (met ? "met: <= " : "MISSED: <= ") + std::string(text);
+  }
+  std::printf("%-50s %5d %9.1f %7ld %9.1f %6.2f  %s\n", label.c_str(), f.steps, perStep, f.maxBytes,
+              static_cast<double>(f.bound) / f.steps, ofBound, verdict.c_str());
+  return met;
+}
+
+bool RunScenario(const Scenario& scenario, const std::string& program, const TempDir& dir) {
+  PtyOptions options;
+  options.argv = {program};
+  options.argv.insert(options.argv.end(), scenario.args.begin(), scenario.args.end());
+  options.directory = dir.Path();
+  PtyProgram run(options);
+  const std::vector<ScreenCell> blank = Snapshot(run.Screen());
+  const ScreenCell startPen = run.Screen().Pen();
+  if (run.ReadUntilQuiet(std::chrono::milliseconds(400)) == 0) {
+    std::fprintf(stderr, "%s: the program drew nothing\n", scenario.name);
+    return false;
+  }
+  std::map<std::string, Figure> figures;
+  std::vector<std::string> order = {"start-up frame (" + std::string(scenario.name) + ")"};
+  Figure& start = figures[order[0]];
+  start = {1, static_cast<long>(run.Output().size()), static_cast<long>(run.Output().size()),
+           LowerBound(blank, Snapshot(run.Screen()), startPen), {}};
+  for (const Step& step : scenario.steps) {
+    const std::vector<ScreenCell> before = Snapshot(run.Screen());
+    const ScreenCell pen = run.Screen().Pen();
+    run.Send(step.keys);
+    const long bytes = static_cast<long>(run.ReadUntilQuiet(std::chrono::milliseconds(150)));
+    if (!figures.count(step.label)) order.push_back(step.label);
+    Figure& figure = figures[step.label];
+    figure.steps += 1;
+    figure.bytes += bytes;
+    figure.maxBytes = std::max(figure.maxBytes, bytes);
+    figure.bound += LowerBound(before, Snapshot(run.Screen()), pen);
+    figure.target = step.target;
+  }
+  bool met = true;
+  for (const std::string& label : order) met = Report(label, figures[label]) && met;
+  return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The program runs in a directory of its own, so its path must not be relative.
+  const std::string program = std::filesystem::absolute(argc > 1 ? argv[1] : VORLAY_BINARY);
+  TempDir dir;
+  dir.Write("blank.vor", ScreenRecord([](int, int) { return std::make_pair(std::uint8_t{' '}, std::uint8_t{7}); }));
+  dir.Write("coloured.vor", ScreenRecord([](int, int) { return std::make_pair(std::uint8_t{' '}, std::uint8_t{0x1E}); }));
+  dir.Write("busy.vor", BusyScreen());
+  dir.Write("Help16.Vor", HelpFile());
+  std::printf("Bytes written to the terminal per step (%s, 80x25, TERM=xterm-256color)\n", program.c_str());
+  std::printf("bound: the changed cells' glyph bytes plus the shortest colour changes they need\n"
+              "(clearing the terminal can beat it); bytes and bound are per step\n\n");
+  std::printf("%-50s %5s %9s %7s %9s %6s  %s\n", "step", "count", "bytes", "max", "bound", "ratio", "target");
+  bool met = true;
+  for (const Scenario& scenario : kScenarios) met = RunScenario(scenario, program, dir) && met;
+  return met ? 0 : 1;
+}
