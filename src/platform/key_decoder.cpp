@@ -156,7 +156,9 @@ DecodeStep KeyDecoder::InUtf8(std::uint8_t byte) {
   Reset();
   if (afterEsc) return Nothing();  // Alt with a non-ASCII character means nothing
   const std::optional<std::uint8_t> code = Cp437FromUnicode(ch);
-  return code ? Key(CharKey(*code)) : Nothing();
+  // The symbols drawn for codes 1-31 share those codes with Enter, Esc, Backspace and Tab;
+  // a pasted "←" must not cancel a tool, so they are not taken as keys.
+  return code && *code >= key::kSpace ? Key(CharKey(*code)) : Nothing();
 }
 
 DecodeStep KeyDecoder::Settle() {
