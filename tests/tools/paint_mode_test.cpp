@@ -52,7 +52,7 @@ TEST(PaintMode, ArrowsPaintInTheStartCellsColourAndOtherMovesDoNot) {
        {{41, 12, "DEF", 0x1E}}, {43, 12}},
       {"up and down paint too", kStart, "Up Down Down Enter",
        {{40, 11, " ", 0x1E}, {40, 13, " ", 0x1E}}, {40, 13}},
-      {"Space and Backspace move without painting", kStart, "Space Space Bksp Enter", {},
+      {"Space and Backspace move without painting", kStart, "Space Space Backspace Enter", {},
        {41, 12}},
       {"Right from column 80 paints column 1 of the same row", {80, 5}, "Right Enter",
        {{1, 5, "Z", 0x4F}}, {1, 5}},

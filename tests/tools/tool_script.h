@@ -7,52 +7,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/pc_keys.h"
 #include "support/editor_rig.h"
+#include "support/key_script.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {
-
-// Pushes a script of space-separated keys: a key name (Up, F2, AltB, Enter, Esc, Space,
-// Bksp...), optionally repeated as Name*n, or a single character typed as itself.
-inline void PushKeys(EditorRig& rig, std::string_view script) {
-  static const std::map<std::string, std::uint8_t> kExtended = {
-      {"Up", key::kUp},      {"Down", key::kDown},         {"Left", key::kLeft},
-      {"Right", key::kRight}, {"Home", key::kHome},        {"End", key::kEnd},
-      {"PgUp", key::kPgUp},  {"PgDn", key::kPgDn},         {"CtrlLeft", key::kCtrlLeft},
-      {"CtrlRight", key::kCtrlRight}, {"F1", key::kF1},    {"F2", key::kF2},
-      {"F3", key::kF3},      {"F5", key::kF5},             {"AltB", key::kAltB},
-      {"AltF", key::kAltF},   {"Insert", key::kInsert}};
-  static const std::map<std::string, std::uint8_t> kPlain = {
-      {"Enter", key::kEnter}, {"Esc", key::kEsc}, {"Space", key::kSpace},
-      {"Bksp", key::kBackspace}};
-  std::istringstream words{std::string(script)};
-  for (std::string word; words >> word;) {
-    int times = 1;
-    if (const auto star = word.find('*'); star != std::string::npos && star > 0) {
-      times = std::stoi(word.substr(star + 1));
-      word.resize(star);
-    }
-    for (int i = 0; i < times; ++i) {
-      if (const auto ext = kExtended.find(word); ext != kExtended.end()) {
-        rig.Ext(ext->second);
-      } else if (const auto plain = kPlain.find(word); plain != kPlain.end()) {
-        rig.Key(plain->second);
-      } else if (word.size() == 1) {
-        rig.Key(static_cast<std::uint8_t>(word[0]));
-      } else {
-        throw std::invalid_argument("unknown key in script: " + word);
-      }
-    }
-  }
-}
 
 // Runs a tool on the rig's editor. True when it returned; false when it was still
 // waiting for a key after the script ran out (so a test can look at it while open).
