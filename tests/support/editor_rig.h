@@ -21,8 +21,8 @@ struct EditorRig {
   void Start();
   // Runs the whole program body until the script is used up; true if it ran to its end.
   bool RunMain();
-  // Runs one command (a dialog, a panel) on the started editor until it returns or the
-  // script runs out; false means it was still waiting for a key, so the screen shows
+  // Runs one command (a tool, a dialog, a panel) on the started editor until it returns or
+  // the script runs out; false means it was still waiting for a key, so the screen shows
   // what the user would see at that moment.
   bool RunCommand(void (*command)(Editor&));
   // Keys: plain codes, or Ext(scan) for an extended key.

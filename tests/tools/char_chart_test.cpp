@@ -57,7 +57,7 @@ void ExpectChartWindow(const EditorRig& rig) {
 TEST(CharChart, OpensItsWindowWithTheCursorOnCharacterZero) {
   EditorRig rig;
   StartOnBusyScreen(rig, false);
-  ASSERT_FALSE(RunTool(rig, PickChar));
+  ASSERT_FALSE(rig.RunCommand(PickChar));
   ExpectChartWindow(rig);
   EXPECT_EQ(rig.Cursor(), std::make_pair(8, 8));
 }
@@ -83,7 +83,7 @@ TEST(CharChart, CursorMovesOverTheCharactersWithWrap) {
     EditorRig rig;
     StartOnBusyScreen(rig, false);
     PushKeys(rig, c.keys);
-    ASSERT_FALSE(RunTool(rig, PickChar));
+    ASSERT_FALSE(rig.RunCommand(PickChar));
     EXPECT_EQ(rig.Cursor(), c.cursor);
   }
 }
@@ -112,7 +112,7 @@ TEST(CharChart, EnterArmsTheCharacterAndTheScreenComesBack) {
       EditorRig rig;
       StartOnBusyScreen(rig, helpPages);
       PushKeys(rig, c.keys);
-      ASSERT_TRUE(RunTool(rig, PickChar));
+      ASSERT_TRUE(rig.RunCommand(PickChar));
       EXPECT_EQ(rig.console.Pending(), 0u);
       EXPECT_EQ(rig.ed.state.charPicked, c.picked);
       EXPECT_EQ(rig.ed.state.pickedChar, c.pickedChar);
@@ -129,7 +129,7 @@ TEST(CharChart, ChartIsBackAfterAPanelOpenedFromItCloses) {
     EditorRig rig;
     StartOnBusyScreen(rig, false);
     PushKeys(rig, std::string("Right ") + keys);
-    ASSERT_FALSE(RunTool(rig, PickChar));
+    ASSERT_FALSE(rig.RunCommand(PickChar));
     ExpectChartWindow(rig);
     EXPECT_EQ(rig.Cursor(), std::make_pair(10, 8));
   }
@@ -140,7 +140,7 @@ TEST(CharChart, ASecondCallDisarmsWithoutShowingTheChart) {
   StartOnBusyScreen(rig, false);
   rig.ed.state.charPicked = true;
   rig.ed.state.lastKey = key::kF2;
-  ASSERT_TRUE(RunTool(rig, PickChar));  // reads no key
+  ASSERT_TRUE(rig.RunCommand(PickChar));  // reads no key
   EXPECT_FALSE(rig.ed.state.charPicked);
   EXPECT_EQ(rig.ed.state.pickedChar, 200);
   EXPECT_EQ(rig.ed.state.lastKey, key::kF2);

@@ -35,7 +35,7 @@ void RunCases(const std::vector<Case>& cases) {
     ArrangePaint(rig.video);
     rig.console.PlaceCursor(c.start.first, c.start.second);
     PushKeys(rig, c.keys);
-    ASSERT_TRUE(RunTool(rig, PaintMode));
+    ASSERT_TRUE(rig.RunCommand(PaintMode));
     EXPECT_EQ(rig.console.Pending(), 0u);
     ExpectScreen(rig.video, ArrangePaint, c.changes);
     EXPECT_EQ(rig.Cursor(), c.cursor);

@@ -17,17 +17,6 @@
 
 namespace vorlay::test {
 
-// Runs a tool on the rig's editor. True when it returned; false when it was still
-// waiting for a key after the script ran out (so a test can look at it while open).
-inline bool RunTool(EditorRig& rig, const std::function<void(Editor&)>& tool) {
-  try {
-    tool(rig.ed);
-    return true;
-  } catch (const ScriptExhausted&) {
-    return false;
-  }
-}
-
 // A cell run that a case expects to differ from the fixture: text from (x, y) eastwards.
 struct CellRun {
   int x, y;
