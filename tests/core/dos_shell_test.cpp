@@ -8,6 +8,7 @@
 
 #include "platform/pc_keys.h"
 #include "platform/program_execution.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/panel_fixtures.h"
 #include "support/script_dir.h"

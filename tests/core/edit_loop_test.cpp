@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/pc_keys.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
-#include "support/panel_fixtures.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {

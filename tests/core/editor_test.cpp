@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/pc_keys.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/panel_fixtures.h"
 #include "support/snapshot.h"

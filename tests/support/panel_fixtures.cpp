@@ -11,15 +11,6 @@ std::string Repeat(const std::string& piece, std::size_t count) {
 }
 }  // namespace
 
-void FillBusyScreen(Video& video) {
-  for (int y = 1; y <= kScreenRows; ++y) {
-    for (int x = 1; x <= kScreenColumns; ++x) {
-      video.WriteByte(CellOffset(x, y), static_cast<std::uint8_t>(33 + (x + 3 * y) % 90));
-      video.WriteByte(CellOffset(x, y) + 1, static_cast<std::uint8_t>(1 + (7 * x + 13 * y) % 254));
-    }
-  }
-}
-
 std::string SingleFrame(const std::vector<std::string>& lines) {
   const std::size_t width = lines.empty() ? 0 : lines.front().size();
   std::string out = "┌" + Repeat("─", width) + "┐\n";

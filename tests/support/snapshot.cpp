@@ -89,6 +89,10 @@ void Put(Video& video, int x, int y, std::string_view text, std::uint8_t attr) {
   }
 }
 
+void PutCell(Video& video, int x, int y, std::uint8_t ch, std::uint8_t attr) {
+  Put(video, x, y, std::string(1, static_cast<char>(ch)), attr);
+}
+
 std::string Cp437(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {

@@ -26,6 +26,8 @@ std::string CellChanges(const ScreenImage& before, const ScreenImage& after);
 
 // Writes CP437 text into the buffer at (x, y) in attribute attr; for arranging fixtures.
 void Put(Video& video, int x, int y, std::string_view text, std::uint8_t attr = 0x07);
+// One cell by its code, for glyphs a test computes.
+void PutCell(Video& video, int x, int y, std::uint8_t ch, std::uint8_t attr);
 // Parses UTF-8 text into CP437 bytes (every glyph must be in the code page).
 std::string Cp437(std::string_view utf8);
 

@@ -2,6 +2,7 @@
 // second call, and that help and status opened from it leave the screen as it was.
 #include <gtest/gtest.h>
 
+#include "support/busy_screen.h"
 #include "tools/char_chart.h"
 #include "tools/tool_script.h"
 
@@ -19,7 +20,7 @@ void StartOnBusyScreen(EditorRig& rig, bool helpPages) {
     const std::string title = "help page " + std::to_string(page);
     ScreenLib::WriteToImage(st.helpPage(page), 'H', title, 1, 1, 0x1F);
   }
-  ArrangeBusyScreen(rig.video);
+  FillBusyScreen(rig.video);
   st.pickedChar = 200;
   rig.console.PlaceCursor(kCallerCursor.first, kCallerCursor.second);
 }
@@ -48,7 +49,7 @@ void ExpectChartWindow(const EditorRig& rig) {
   const std::string chartRow = "0E" + Repeat("0E07", 32) + "0E\n";
   EXPECT_EQ(AttrRegion(rig.video, 7, 7, 72, 16), frameRow + Repeat(chartRow, 8) + frameRow);
   Video busy;
-  ArrangeBusyScreen(busy);
+  FillBusyScreen(busy);
   EXPECT_EQ(TextRegion(rig.video, 1, 1, 80, 6), TextRegion(busy, 1, 1, 80, 6));
   EXPECT_EQ(AttrRegion(rig.video, 1, 1, 80, 6), AttrRegion(busy, 1, 1, 80, 6));
   EXPECT_EQ(TextRegion(rig.video, 1, 17, 80, 25), TextRegion(busy, 1, 17, 80, 25));
@@ -116,7 +117,7 @@ TEST(CharChart, EnterArmsTheCharacterAndTheScreenComesBack) {
       EXPECT_EQ(rig.console.Pending(), 0u);
       EXPECT_EQ(rig.ed.state.charPicked, c.picked);
       EXPECT_EQ(rig.ed.state.pickedChar, c.pickedChar);
-      ExpectScreen(rig.video, ArrangeBusyScreen, {});
+      ExpectScreen(rig.video, FillBusyScreen, {});
       EXPECT_EQ(rig.Cursor(), kCallerCursor);
       EXPECT_EQ(rig.ed.state.lastKey, 0);
     }
@@ -144,7 +145,7 @@ TEST(CharChart, ASecondCallDisarmsWithoutShowingTheChart) {
   EXPECT_FALSE(rig.ed.state.charPicked);
   EXPECT_EQ(rig.ed.state.pickedChar, 200);
   EXPECT_EQ(rig.ed.state.lastKey, key::kF2);
-  ExpectScreen(rig.video, ArrangeBusyScreen, {});
+  ExpectScreen(rig.video, FillBusyScreen, {});
   EXPECT_EQ(rig.Cursor(), kCallerCursor);
 }
 

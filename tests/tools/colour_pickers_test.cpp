@@ -2,6 +2,7 @@
 // and the block colour menu: panels, cursor wrap, attribute replacement, undo.
 #include <gtest/gtest.h>
 
+#include "support/busy_screen.h"
 #include "tools/colour_pickers.h"
 #include "tools/tool_script.h"
 
@@ -210,7 +211,7 @@ TEST(BlockColourMenu, CursorLeftOfOrAboveTheStartDoesNothing) {
     StartRig(rig);
     rig.ed.screen.SaveScreen(rig.ed.state.toolImage());  // an outer tool's copy to keep
     const std::string toolCopy = TextSnapshot(rig.ed.state.toolImage());
-    ArrangeBusyScreen(rig.video);
+    FillBusyScreen(rig.video);
     const std::string busyScreen = TextSnapshot(rig.video);
     SetBlock(rig.ed.state, 21, 12, 21, 12);
     rig.ed.state.lastKey = 97;

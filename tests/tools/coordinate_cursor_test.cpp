@@ -8,7 +8,7 @@
 
 #include "platform/pc_keys.h"
 #include "support/editor_rig.h"
-#include "support/patterned_screen.h"
+#include "support/busy_screen.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {
@@ -22,11 +22,11 @@ std::string PlaceName(Place place) {
   return "(" + std::to_string(place.first) + "," + std::to_string(place.second) + ")";
 }
 
-// An editor with a patterned screen and the cursor at `start`, about to press Alt-U.
+// An editor with a busy screen and the cursor at `start`, about to press Alt-U.
 struct CursorRig {
   explicit CursorRig(Place start) {
     rig.Start();
-    PaintPattern(rig.video);
+    FillBusyScreen(rig.video);
     background = rig.video;
     rig.video.SetCursor(start.first, start.second);
     rig.Ext(key::kAltU);

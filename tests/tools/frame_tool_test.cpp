@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/pc_keys.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"
 #include "support/snapshot.h"
@@ -79,11 +80,11 @@ TEST(FrameTool, SizesRestylesAndUndoesTheFrame) {
     SCOPED_TRACE(c.name);
     EditorRig rig;
     rig.Start();
-    FillPattern(rig.video);
+    FillBusyScreen(rig.video);
     rig.ed.state.frameStyle = c.startStyle;
     rig.console.PlaceCursor(c.x, c.y);
     Video expected = rig.video;
-    if (c.x1 != 0) PaintFrame(expected, c.x1, c.y1, c.x2, c.y2, c.style, PatternAttr(c.x1, c.y1));
+    if (c.x1 != 0) PaintFrame(expected, c.x1, c.y1, c.x2, c.y2, c.style, BusyAttr(c.x1, c.y1));
     PushKeys(rig, c.keys);
     rig.Run();
     EXPECT_EQ(Screen(rig.video), Screen(expected));
@@ -100,7 +101,7 @@ TEST(FrameTool, DoesNothingWhereNoFrameFits) {
     SCOPED_TRACE(testing::Message() << "F9 at (" << x << "," << y << ")");
     EditorRig rig;
     rig.Start();
-    FillPattern(rig.video);
+    FillBusyScreen(rig.video);
     rig.ed.state.backupImage().bytes.fill(0xAB);
     rig.console.PlaceCursor(x, y);
     const std::string before = Screen(rig.video);

@@ -11,7 +11,7 @@
 #include "platform/font8x8.h"
 #include "platform/pc_keys.h"
 #include "support/editor_rig.h"
-#include "support/patterned_screen.h"
+#include "support/busy_screen.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {
@@ -60,11 +60,11 @@ Video ExpectedScreen(const Video& background, const std::vector<Letter>& letters
   return expected;
 }
 
-// An editor with a patterned screen and the cursor at (x, y), about to press Alt-L.
+// An editor with a busy screen and the cursor at (x, y), about to press Alt-L.
 struct LetterRig {
   LetterRig(int x, int y) {
     rig.Start();
-    PaintPattern(rig.video);
+    FillBusyScreen(rig.video);
     background = rig.video;
     chartBefore = rig.ed.state.chartImage();
     rig.video.SetCursor(x, y);

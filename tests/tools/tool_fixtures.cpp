@@ -7,19 +7,6 @@
 
 namespace vorlay::test {
 
-std::uint8_t PatternAttr(int x, int y) {
-  return static_cast<std::uint8_t>(((x - 1) % 8) << 4 | ((y - 1) % 15 + 1));
-}
-
-void FillPattern(Video& video) {
-  for (int y = 1; y <= kScreenRows; ++y) {
-    for (int x = 1; x <= kScreenColumns; ++x) {
-      const char letter = static_cast<char>('a' + (x + y) % 26);
-      Put(video, x, y, std::string(1, letter), PatternAttr(x, y));
-    }
-  }
-}
-
 void PaintFrame(Video& video, int x1, int y1, int x2, int y2, std::uint8_t style,
                 std::uint8_t attr) {
   // Horizontal, vertical, then the corners top-left, top-right, bottom-left, bottom-right.

@@ -1,6 +1,5 @@
-// Fixtures and expected screens for the frame and block tool tests: a screen full of
-// text in many colours (so anything a tool fails to put back shows), and frames drawn
-// from the glyph table of the four line styles, as a tool should leave them.
+// Expected screens for the frame and block tool tests: frames drawn from the glyph table
+// of the four line styles, as a tool should leave them.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +8,6 @@
 #include "platform/video.h"
 
 namespace vorlay::test {
-
-// Every cell a letter, and the attribute varies with column and row, so neighbouring
-// corners such as (1,1), (10,5), (10,1) and (1,5) all differ.
-void FillPattern(Video& video);
-std::uint8_t PatternAttr(int x, int y);
 
 // The outline of (x1,y1)-(x2,y2) as the frame of `style` in `attr`: styles 1-4 are the
 // line styles, any other value is drawn as that character on every side.

@@ -34,15 +34,4 @@ inline void ExpectScreen(const Video& actual, const std::function<void(Video&)>&
   EXPECT_EQ(AttrSnapshot(actual), AttrSnapshot(expected));
 }
 
-// A busy screen of varied characters and attributes, so that any leftover shows.
-inline void ArrangeBusyScreen(Video& video) {
-  for (int y = 1; y <= kScreenRows; ++y) {
-    for (int x = 1; x <= kScreenColumns; ++x) {
-      const int offset = CellOffset(x, y);
-      video.WriteByte(offset, static_cast<std::uint8_t>('A' + (x + 3 * y) % 26));
-      video.WriteByte(offset + 1, static_cast<std::uint8_t>(((y % 8) << 4) | ((x + y) % 16)));
-    }
-  }
-}
-
 }  // namespace vorlay::test
