@@ -59,6 +59,7 @@ constexpr std::array kNamedKeys = {
     NamedKey{"Backspace", false, key::kBackspace},
     NamedKey{"Tab", false, key::kTab},
     NamedKey{"CtrlS", false, key::kCtrlS},
+    NamedKey{"CtrlZ", false, key::kCtrlZ},
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t'; }
