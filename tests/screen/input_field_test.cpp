@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "screen_rig.h"
 #include "support/key_script.h"
+#include "support/screen_rig.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {
