@@ -11,8 +11,8 @@
 #include "support/editor_rig.h"
 #include "support/key_script.h"
 #include "support/panel_fixtures.h"
-#include "support/script_dir.h"
 #include "support/snapshot.h"
+#include "support/temp_dir.h"
 
 namespace vorlay::test {
 namespace {
@@ -41,7 +41,7 @@ struct ShellRig {
 };
 
 TEST(DosShell, GivesTheDesignBackWithAPanelOnlyWhenTheShellCouldNotStart) {
-  ScriptDir dir;
+  TempDir dir;
   const std::string ran = dir.Path("ran");
   const std::string shell = dir.Script("shell", "echo \"$#\" > \"" + ran + "\"");
   const std::string failing = dir.Script("failing", "echo \"$#\" > \"" + ran + "\"; exit 127");
@@ -66,7 +66,7 @@ TEST(DosShell, GivesTheDesignBackWithAPanelOnlyWhenTheShellCouldNotStart) {
     std::remove(ran.c_str());
     // F2 answers the panel, or does nothing in the edit loop when there is none.
     ShellRig s(c.shell, c.fallback, "F2");
-    EXPECT_EQ(dir.Read("ran"), c.panel ? "" : "0\n") << c.name << ": ran with no arguments";
+    EXPECT_EQ(dir.Read("ran"), c.panel ? "<missing>" : "0\n") << c.name << ": ran with no arguments";
     EXPECT_EQ(TextSnapshot(s.rig.video), TextSnapshot(s.before)) << c.name;
     EXPECT_EQ(AttrSnapshot(s.rig.video), AttrSnapshot(s.before)) << c.name;
     EXPECT_EQ(s.rig.Cursor(), std::make_pair(10, 20)) << c.name;
@@ -77,7 +77,7 @@ TEST(DosShell, GivesTheDesignBackWithAPanelOnlyWhenTheShellCouldNotStart) {
 }
 
 TEST(DosShell, FailurePanelStandsOverTheClearedScreenInYellowOnBlue) {
-  ScriptDir dir;
+  TempDir dir;
   ShellRig s(nullptr, dir.Path("no-shell-here"));
   EXPECT_EQ(s.rig.ed.state.shellPath, dir.Path("no-shell-here"));
   EXPECT_EQ(s.rig.ed.state.shellArgs, "");
