@@ -38,12 +38,6 @@ struct PanelScene {
   std::string design;
 };
 
-std::string Repeat(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
 std::string Inside(const std::string& text) { return "║" + text + std::string(78 - text.size(), ' ') + "║\n"; }
 
 TEST(StatusPanel, ShowsFileScreenAndCursor) {

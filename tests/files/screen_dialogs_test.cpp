@@ -71,12 +71,6 @@ struct Scene {
   std::string before;
 };
 
-std::string Repeat(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
 // One row of the panel's interior between its double side lines.
 std::string PanelRow(const std::string& text) {
   return "║" + text + std::string(78 - text.size(), ' ') + "║\n";

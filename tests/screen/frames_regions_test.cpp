@@ -11,12 +11,6 @@
 namespace vorlay::test {
 namespace {
 
-std::string Repeat(std::string_view glyph, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
-}
-
 // A 6x5 field of dots in 07h at the top-left corner, so untouched cells show.
 void PutDots(Video& video) {
   for (int y = 1; y <= 5; ++y) Put(video, 1, y, "......");

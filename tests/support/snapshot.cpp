@@ -80,6 +80,12 @@ std::string RowText(const Video& video, int y) {
   return line;
 }
 
+std::string Repeat(std::string_view piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
 void Put(Video& video, int x, int y, std::string_view text, std::uint8_t attr) {
   int offset = CellOffset(x, y);
   for (char ch : text) {

@@ -24,6 +24,9 @@ std::string RowText(const Video& video, int y);
 std::string CellChanges(const Video& before, const Video& after);
 std::string CellChanges(const ScreenImage& before, const ScreenImage& after);
 
+// `piece` (a glyph in UTF-8, an attribute in hex) `times` over, for expected rows.
+std::string Repeat(std::string_view piece, int times);
+
 // Writes CP437 text into the buffer at (x, y) in attribute attr; for arranging fixtures.
 void Put(Video& video, int x, int y, std::string_view text, std::uint8_t attr = 0x07);
 // One cell by its code, for glyphs a test computes.

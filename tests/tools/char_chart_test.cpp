@@ -25,12 +25,6 @@ void StartOnBusyScreen(EditorRig& rig, bool helpPages) {
   rig.console.PlaceCursor(kCallerCursor.first, kCallerCursor.second);
 }
 
-std::string Repeat(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
 // The window of (7,7)-(72,16) as it must look, and the busy screen around it.
 void ExpectChartWindow(const EditorRig& rig) {
   EXPECT_EQ(TextRegion(rig.video, 7, 7, 72, 7), "╓" + Repeat("─", 64) + "╖\n");

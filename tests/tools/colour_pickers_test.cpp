@@ -37,12 +37,6 @@ void SetBlock(EditorState& st, int x1, int y1, int x2, int y2) {
   st.blockY2 = static_cast<std::int16_t>(y2);
 }
 
-std::string Repeat(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
 TEST(ColourPickers, PanelOpensOnTheSideAwayFromTheAnchor) {
   struct Case {
     const char* name;
