@@ -29,7 +29,7 @@ struct PanelScene {
     rig.ed.console.PlaceCursor(5, 12);
     design = Screen();
   }
-  std::string Screen() const { return std::string(rig.video.Bytes().begin(), rig.video.Bytes().end()); }
+  std::string Screen() const { return ScreenBytes(rig.video); }
   // Runs the panel after `keys`; true when it closed.
   bool Run(void (*panel)(Editor&)) { return rig.RunCommand(panel); }
 

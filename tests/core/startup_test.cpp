@@ -13,7 +13,7 @@ namespace {
 const std::string kHelpFile = Record('1', 0x1F) + Record('2', 0x2F) + Record('3', 0x3F) + Record('4', 0x4F);
 const std::string kReadTitle = "Read screen from which file? (ESC cancels)";
 
-std::string Screen(const EditorRig& rig) { return std::string(rig.video.Bytes().begin(), rig.video.Bytes().end()); }
+std::string Screen(const EditorRig& rig) { return ScreenBytes(rig.video); }
 std::string Image(const ScreenImage& image) { return std::string(image.bytes.begin(), image.bytes.end()); }
 std::string Title(const EditorRig& rig) { return RowText(rig.video, 2).substr(3, kReadTitle.size()); }
 

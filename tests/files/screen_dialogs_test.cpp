@@ -36,7 +36,7 @@ struct Scene {
       st.fileSize = static_cast<std::int32_t>(files.count(st.fileName) ? files.at(st.fileName).size() : 0);
       st.screenCount = st.fileSize / 4000;
     }
-    design = std::string(rig.video.Bytes().begin(), rig.video.Bytes().end());
+    design = ScreenBytes(rig.video);
     before = Kept();
   }
 
@@ -57,7 +57,7 @@ struct Scene {
     return out;
   }
 
-  std::string Screen() const { return std::string(rig.video.Bytes().begin(), rig.video.Bytes().end()); }
+  std::string Screen() const { return ScreenBytes(rig.video); }
   // Row 5 inside the frame, trailing blanks removed.
   std::string Message() const {
     std::string text = TextRegion(rig.video, 2, 5, 79, 5);

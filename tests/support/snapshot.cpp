@@ -57,6 +57,10 @@ std::string CellChanges(const ScreenImage& before, const ScreenImage& after) {
   return Changes(before.bytes, after.bytes);
 }
 
+std::string ScreenBytes(const Video& video) {
+  return std::string(video.Bytes().begin(), video.Bytes().end());
+}
+
 std::string TextSnapshot(const Video& video) { return TextRegion(video, 1, 1, 80, 25); }
 
 std::string TextSnapshot(const ScreenImage& image) {

@@ -19,6 +19,9 @@ std::string AttrRegion(const Video& video, int x1, int y1, int x2, int y2);
 // Text of one row, trailing blanks removed.
 std::string RowText(const Video& video, int y);
 
+// The 4000 bytes of the screen as they would be stored, for comparing with file records.
+std::string ScreenBytes(const Video& video);
+
 // Every cell that differs between two screens (or two images), one line each in reading
 // order: "x,y c AA" with the glyph and attribute hex of `after`; empty when they agree.
 std::string CellChanges(const Video& before, const Video& after);
