@@ -2,9 +2,13 @@
 // second call, and that help and status opened from it leave the screen as it was.
 #include <gtest/gtest.h>
 
+#include "platform/pc_keys.h"
 #include "support/busy_screen.h"
+#include "support/editor_rig.h"
+#include "support/key_script.h"
+#include "support/snapshot.h"
+#include "tool_fixtures.h"
 #include "tools/char_chart.h"
-#include "tools/tool_script.h"
 
 namespace vorlay::test {
 namespace {

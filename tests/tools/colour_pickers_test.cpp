@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "support/busy_screen.h"
+#include "support/editor_rig.h"
+#include "support/key_script.h"
+#include "support/snapshot.h"
+#include "tool_fixtures.h"
 #include "tools/colour_pickers.h"
-#include "tools/tool_script.h"
 
 namespace vorlay::test {
 namespace {

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"
-#include "support/busy_screen.h"
 #include "support/snapshot.h"
+#include "tool_fixtures.h"
 
 namespace vorlay::test {
 namespace {
@@ -33,11 +34,6 @@ struct CursorRig {
   EditorRig rig;
   Video background;
 };
-
-void ExpectSameScreen(const Video& actual, const Video& expected, const std::string& name) {
-  EXPECT_EQ(TextSnapshot(actual), TextSnapshot(expected)) << name;
-  EXPECT_EQ(AttrSnapshot(actual), AttrSnapshot(expected)) << name;
-}
 
 TEST(CoordinateCursor, JunctionAndLabelByPlace) {
   struct Case {

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "platform/font8x8.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"
-#include "support/busy_screen.h"
 #include "support/snapshot.h"
+#include "tool_fixtures.h"
 
 namespace vorlay::test {
 namespace {
@@ -71,9 +72,7 @@ struct LetterRig {
 
   void ExpectScreen(const std::vector<Letter>& letters, std::optional<CellOffsets> marker,
                     const std::string& name) const {
-    const Video expected = ExpectedScreen(background, letters, marker);
-    EXPECT_EQ(TextSnapshot(rig.video), TextSnapshot(expected)) << name;
-    EXPECT_EQ(AttrSnapshot(rig.video), AttrSnapshot(expected)) << name;
+    ExpectSameScreen(rig.video, ExpectedScreen(background, letters, marker), name);
   }
 
   bool ChartUntouched() {

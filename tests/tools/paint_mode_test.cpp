@@ -2,8 +2,11 @@
 // and the pickers work inside it, Esc undoes everything since F5.
 #include <gtest/gtest.h>
 
+#include "support/editor_rig.h"
+#include "support/key_script.h"
+#include "support/snapshot.h"
+#include "tool_fixtures.h"
 #include "tools/paint_mode.h"
-#include "tools/tool_script.h"
 
 namespace vorlay::test {
 namespace {
