@@ -64,4 +64,11 @@ void StepCursor(Editor& ed, int dx, int dy) {
                          Wrap(ed.console.CursorY(), dy, kScreenRows));
 }
 
+int WrapStep(int value, int step, int low, int high) {
+  const int next = value + step;
+  if (next < low) return high;
+  if (next > high) return low;
+  return next;
+}
+
 }  // namespace vorlay

@@ -4,6 +4,7 @@
 #include "tools/char_chart.h"
 
 #include "core/attributes.h"
+#include "core/cursor_keys.h"
 #include "core/panels.h"
 #include "platform/pc_keys.h"
 
@@ -39,10 +40,10 @@ void MoveChartCursor(Editor& ed, std::uint8_t scanCode) {
   int x = ed.console.CursorX();
   int y = ed.console.CursorY();
   switch (scanCode) {
-    case key::kLeft: x = x == kFirstColumn ? kLastColumn : x - 2; break;
-    case key::kRight: x = x == kLastColumn ? kFirstColumn : x + 2; break;
-    case key::kUp: y = y == kFirstRow ? kLastRow : y - 1; break;
-    case key::kDown: y = y == kLastRow ? kFirstRow : y + 1; break;
+    case key::kLeft: x = WrapStep(x, -2, kFirstColumn, kLastColumn); break;
+    case key::kRight: x = WrapStep(x, 2, kFirstColumn, kLastColumn); break;
+    case key::kUp: y = WrapStep(y, -1, kFirstRow, kLastRow); break;
+    case key::kDown: y = WrapStep(y, 1, kFirstRow, kLastRow); break;
     case key::kHome:
       x = kFirstColumn;
       y = kFirstRow;
