@@ -8,7 +8,6 @@
 #include "core/panels.h"
 #include "platform/pc_keys.h"
 #include "screen/strings.h"
-#include "tools/char_chart.h"
 #include "tools/colour_pickers.h"
 #include "tools/frame_tool.h"
 
@@ -111,11 +110,7 @@ void CharacterFrame(Editor& ed) {
   if (!FrameSpanFromCursor(ed)) return;
   ed.screen.SaveScreen(st.backupImage());
   do {
-    PickChar(ed);
-    if (st.charPicked) {
-      st.frameStyle = st.pickedChar;
-      st.charPicked = false;
-    }
+    PickFrameStyle(ed);
     DrawOutline(ed, st.blockX1, st.blockY1, st.spanX, st.spanY, st.frameStyle,
                 ed.screen.AttrAt(st.blockX1, st.blockY1));
     WaitKey(ed);
