@@ -18,8 +18,7 @@ constexpr int kFirstRow = 8;
 constexpr int kLastRow = 15;
 
 void DrawChart(Editor& ed) {
-  ed.screen.DrawFrame(7, 7, 72, 16, 3, attr::kPanel);
-  ed.screen.ClearRect(8, 8, 71, 15, attr::kPanel);
+  DrawPanelBox(ed, 7, 7, 72, 16, 3, attr::kPanel);
   ed.screen.PutImageRect(ed.state.chartImage(), 1, 1, 64, 8, 8, 8);
 }
 
