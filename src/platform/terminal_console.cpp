@@ -51,6 +51,7 @@ struct TerminalConsole::Impl {
   void LeaveScreenMode();
   void Present();
   void StopIfAsked();
+  void TakeInput();
   void Shutdown();
   void ShowTextAboveCursor() const;
 
@@ -127,6 +128,14 @@ void TerminalConsole::Impl::StopIfAsked() {
   TerminalSignals::EndBy(signal);
 }
 
+// Ends the program if a signal or a hang-up asked for it, else takes what the terminal has
+// sent; after a resize the next frame redraws everything.
+void TerminalConsole::Impl::TakeInput() {
+  StopIfAsked();
+  input->Drain(TerminalRenderer::Fits());
+  if (input->TakeResized()) renderer->Invalidate();
+}
+
 void TerminalConsole::Impl::Shutdown() {
   if (screen == nullptr) return;
   LeaveScreenMode();
@@ -158,9 +167,7 @@ TerminalConsole::~TerminalConsole() = default;
 std::uint8_t TerminalConsole::ReadKey() {
   Impl& term = *impl_;
   for (;;) {
-    term.StopIfAsked();
-    term.input->Drain(TerminalRenderer::Fits());
-    if (term.input->TakeResized()) term.renderer->Invalidate();
+    term.TakeInput();
     if (term.input->HasKey()) return term.input->PopKey();
     term.StopIfAsked();
     term.Present();
@@ -170,9 +177,7 @@ std::uint8_t TerminalConsole::ReadKey() {
 
 bool TerminalConsole::KeyWaiting() {
   Impl& term = *impl_;
-  term.StopIfAsked();
-  term.input->Drain(TerminalRenderer::Fits());
-  if (term.input->TakeResized()) term.renderer->Invalidate();
+  term.TakeInput();
   if (term.input->HasKey()) return true;
   term.Present();
   return false;
