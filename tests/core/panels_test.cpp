@@ -8,6 +8,7 @@
 #include "screen/strings.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"
+#include "support/panel_fixtures.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 
@@ -67,7 +68,7 @@ TEST(StatusPanel, ShowsFileScreenAndCursor) {
                   Inside(CentreStr("AltW - Update     Any other key - Continue", 78, ' ')) + "╙" +
                   Repeat("─", 78) + "╜\n")
         << c.label;
-    EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 80, 5), Repeat(Repeat("0E", 80) + "\n", 5)) << c.label;
+    EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 80, 5), AttrBlock(80, 5, "0E")) << c.label;
     EXPECT_EQ(scene.rig.Cursor(), std::make_pair(5, 12)) << c.label;
   }
 }
@@ -214,7 +215,7 @@ TEST(HelpViewer, WithoutHelpFilesShowsAPanelThatHoldsItsMessage) {
             "┌" + Repeat("─", 38) + "┐\n" + "│" + std::string(38, ' ') + "│\n" +
                 "│ Help files not found - press any key │\n" + "│" + std::string(38, ' ') + "│\n" +
                 "└" + Repeat("─", 38) + "┘\n");
-  EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 40, 5), Repeat(Repeat("1E", 40) + "\n", 5));
+  EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 40, 5), AttrBlock(40, 5, "1E"));
 
   PanelScene closed(false);
   closed.rig.Keys("x");

@@ -9,6 +9,7 @@
 #include "files/screen_dialogs.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"
+#include "support/panel_fixtures.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 
@@ -95,7 +96,7 @@ TEST(FileDialogs, DrawTheirPanelOverTheCurrentValues) {
               "╓" + Repeat("─", 78) + "╖\n" + PanelRow(c.title) + PanelRow("SCREENS.SCR") +
                   PanelRow(c.numberRow) + PanelRow("") + "╙" + Repeat("─", 78) + "╜\n")
         << c.label;
-    EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 80, 6), Repeat(Repeat("0E", 80) + "\n", 6)) << c.label;
+    EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 80, 6), AttrBlock(80, 6, "0E")) << c.label;
     EXPECT_EQ(TextRegion(scene.rig.video, 1, 7, 80, 25), designBelow) << c.label;
     EXPECT_EQ(scene.rig.Cursor(), std::make_pair(2, 3)) << c.label << ": editing the name";
   }
