@@ -1,6 +1,8 @@
 // Typing, Backspace, Enter, cursor movement and run jumps in the edit loop.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/pc_keys.h"
 #include "support/busy_screen.h"
 #include "support/editor_rig.h"
@@ -23,14 +25,28 @@ TEST(EditLoop, StartsBlankWithTheCursorInTheMiddle) {
   EXPECT_EQ(rig.ed.state.screenCount, 1);
 }
 
+// Keys pressed with the cursor at (x, y), and where they must leave it.
+struct CursorCase {
+  const char* name;
+  int x, y;
+  const char* keys;
+  int wantX, wantY;
+};
+
+void ExpectCursorMoves(const std::vector<CursorCase>& cases, void (*arrange)(Video&)) {
+  for (const CursorCase& c : cases) {
+    EditorRig rig;
+    rig.Start();
+    arrange(rig.video);
+    rig.video.SetCursor(c.x, c.y);
+    PushKeys(rig, c.keys);
+    rig.Run();
+    EXPECT_EQ(rig.Cursor(), std::make_pair(c.wantX, c.wantY)) << c.name;
+  }
+}
+
 TEST(EditLoop, CursorMovesAndWrapsAsEachKeySays) {
-  struct Case {
-    const char* name;
-    int x, y;
-    const char* keys;
-    int wantX, wantY;
-  };
-  const Case cases[] = {
+  ExpectCursorMoves({
       {"Left", 40, 13, "Left", 39, 13},
       {"Left in column 1 wraps within the row", 1, 7, "Left", 80, 7},
       {"Right in column 80 wraps within the row", 80, 7, "Right", 1, 7},
@@ -47,15 +63,7 @@ TEST(EditLoop, CursorMovesAndWrapsAsEachKeySays) {
       {"typing into the last cell goes on at the top", 80, 25, "a", 1, 1},
       {"Backspace", 33, 9, "Backspace", 32, 9},
       {"Backspace in column 1 stays", 1, 9, "Backspace", 1, 9},
-  };
-  for (const Case& c : cases) {
-    EditorRig rig;
-    rig.Start();
-    rig.video.SetCursor(c.x, c.y);
-    PushKeys(rig, c.keys);
-    rig.Run();
-    EXPECT_EQ(rig.Cursor(), std::make_pair(c.wantX, c.wantY)) << c.name;
-  }
+  }, [](Video&) {});
 }
 
 TEST(EditLoop, TypedTextTakesTheColourOfTheCellItReplaces) {
@@ -144,15 +152,15 @@ TEST(EditLoop, ControlCodesAndUnboundKeysChangeNothing) {
   EXPECT_FALSE(rig.ed.state.quitRequested);
 }
 
+// Row 1 holds "aaab" from column 5; row 2 column 80 and row 3 column 1 hold "q".
+void ArrangeRuns(Video& video) {
+  Put(video, 5, 1, "aaab");
+  Put(video, 80, 2, "q");
+  Put(video, 1, 3, "q");
+}
+
 TEST(EditLoop, ControlArrowsJumpOverRunsOfEqualCells) {
-  struct Case {
-    const char* name;
-    int x, y;
-    const char* keys;
-    int wantX, wantY;
-  };
-  // Row 1 holds "aaab" from column 5; row 2 column 80 and row 3 column 1 hold "q".
-  const Case cases[] = {
+  ExpectCursorMoves({
       {"Ctrl-Right leaves the run", 5, 1, "CtrlRight", 8, 1},
       {"Ctrl-Right across a row end", 9, 2, "CtrlRight", 80, 2},
       {"Ctrl-Right from the row end", 80, 2, "CtrlRight", 2, 3},
@@ -161,18 +169,7 @@ TEST(EditLoop, ControlArrowsJumpOverRunsOfEqualCells) {
       {"Ctrl-Left leaves the run", 7, 1, "CtrlLeft", 4, 1},
       {"Ctrl-Left back across a row end", 1, 3, "CtrlLeft", 79, 2},
       {"Ctrl-Left on a run that reaches the first cell", 4, 1, "CtrlLeft", 1, 1},
-  };
-  for (const Case& c : cases) {
-    EditorRig rig;
-    rig.Start();
-    Put(rig.video, 5, 1, "aaab");
-    Put(rig.video, 80, 2, "q");
-    Put(rig.video, 1, 3, "q");
-    rig.video.SetCursor(c.x, c.y);
-    PushKeys(rig, c.keys);
-    rig.Run();
-    EXPECT_EQ(rig.Cursor(), std::make_pair(c.wantX, c.wantY)) << c.name;
-  }
+  }, ArrangeRuns);
 }
 
 }  // namespace
