@@ -25,7 +25,8 @@ struct EditorRig {
   // the script runs out; false means it was still waiting for a key, so the screen shows
   // what the user would see at that moment.
   bool RunCommand(void (*command)(Editor&));
-  // Keys: plain codes, or Ext(scan) for an extended key.
+  // Raw keys: text, one code, or Ext(scan) for an extended key. Named keys are pushed as
+  // key scripts (support/key_script.h).
   void Keys(std::string_view text) { console.PushText(text); }
   void Key(std::uint8_t code) { console.Push(code); }
   void Ext(std::uint8_t scanCode) { console.PushExtended(scanCode); }
