@@ -2,6 +2,7 @@
 // blockX1/blockY1, and gives both back unless the command changed them on purpose.
 #include "core/attributes.h"
 #include "core/commands.h"
+#include "core/panels.h"
 #include "screen/strings.h"
 
 namespace vorlay {
@@ -21,8 +22,7 @@ void GiveBackScreenAndCursor(Editor& ed) {
 
 // Draws a one-line question panel and waits for the answer; true for Y or y.
 bool AskYesNo(Editor& ed, int right, std::string_view question) {
-  ed.screen.DrawFrame(1, 1, right, 3, 1, attr::kPanel);
-  ed.screen.ClearRect(2, 2, right - 1, 2, attr::kPanel);
+  DrawPanelBox(ed, 1, 1, right, 3, 1, attr::kPanel);
   ed.screen.WriteAtCursor('H', question, 2, 2, attr::kPanel);
   WaitKey(ed);
   return UpperChar(static_cast<char>(ed.state.lastKey)) == 'Y';
@@ -59,8 +59,7 @@ void DosShell(Editor& ed) {
   // The shells here are case-sensitive: "EXIT" would be "command not found".
   ed.console.WriteLine("Type exit to return.");
   if (ed.console.RunProgram(st.shellPath, st.shellArgs) > 0) {
-    ed.screen.DrawFrame(15, 7, 65, 13, 1, attr::kNotFound);
-    ed.screen.ClearRect(16, 8, 64, 12, attr::kNotFound);
+    DrawPanelBox(ed, 15, 7, 65, 13, 1, attr::kNotFound);
     ed.screen.WriteAt('e', CentreStr("Command processor not found - press any key", 49, ' '), 16, 10,
                       attr::kNotFound);
     WaitKey(ed);

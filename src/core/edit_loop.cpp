@@ -1,8 +1,9 @@
 // The edit loop, where the user types straight onto the screen, and the dispatcher
-// that sends every extended key to its command.
+// that sends every extended key but the cursor keys to its command.
 #include <array>
 
 #include "core/commands.h"
+#include "core/cursor_keys.h"
 #include "core/editor.h"
 #include "core/panels.h"
 #include "files/screen_dialogs.h"
@@ -47,13 +48,6 @@ struct Binding {
   Command command;
 };
 
-void StepCursor(Editor& ed, int dx, int dy) {
-  // Wraps within the row or column, never into the neighbouring one.
-  const int x = (ed.console.CursorX() - 1 + dx + kScreenColumns) % kScreenColumns + 1;
-  const int y = (ed.console.CursorY() - 1 + dy + kScreenRows) % kScreenRows + 1;
-  ed.console.PlaceCursor(x, y);
-}
-
 // Alt-B and Alt-F: the picker recolours the whole screen; afterwards the current attribute
 // is that of the cursor cell, whether the picker recoloured or was cancelled.
 void PickForWholeScreen(Editor& ed, Command picker) {
@@ -67,19 +61,9 @@ void PickForWholeScreen(Editor& ed, Command picker) {
 }
 
 constexpr std::array kBindings = {
-    Binding{key::kLeft, [](Editor& ed) { StepCursor(ed, -1, 0); }},
-    Binding{key::kRight, [](Editor& ed) { StepCursor(ed, 1, 0); }},
-    Binding{key::kUp, [](Editor& ed) { StepCursor(ed, 0, -1); }},
-    Binding{key::kDown, [](Editor& ed) { StepCursor(ed, 0, 1); }},
-    Binding{key::kHome, [](Editor& ed) { ed.console.PlaceCursor(1, 1); }},
-    Binding{key::kEnd, [](Editor& ed) { ed.console.PlaceCursor(1, kScreenRows); }},
-    Binding{key::kPgUp, [](Editor& ed) { ed.console.PlaceCursor(kScreenColumns, 1); }},
-    Binding{key::kPgDn, [](Editor& ed) { ed.console.PlaceCursor(kScreenColumns, kScreenRows); }},
     Binding{key::kAltQ, ConfirmQuit},
     Binding{key::kAltX, ConfirmQuit},
     Binding{key::kAltC, ConfirmClear},
-    Binding{key::kCtrlRight, [](Editor& ed) { ed.screen.JumpRun('e'); }},
-    Binding{key::kCtrlLeft, [](Editor& ed) { ed.screen.JumpRun('w'); }},
     Binding{key::kF1, ShowHelp},
     Binding{key::kF3, ShowStatus},
     Binding{key::kF7, DosShell},
@@ -114,6 +98,8 @@ void EditLoop(Editor& ed) {
 
 void HandleCommandKey(Editor& ed) {
   ed.state.lastKey = ed.console.ReadKey();
+  // The cursor keys move as they do in every tool that moves over the whole screen.
+  if (MoveCursorByKey(ed, ed.state.lastKey) != CursorKey::kNone) return;
   for (const Binding& binding : kBindings) {
     if (binding.scanCode == ed.state.lastKey) {
       binding.command(ed);

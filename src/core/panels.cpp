@@ -14,8 +14,7 @@ namespace vorlay {
 namespace {
 
 void ShowStoreError(Editor& ed) {
-  ed.screen.DrawFrame(1, 1, 80, 3, 1, attr::kPanel);
-  ed.screen.ClearRect(2, 2, 79, 2, attr::kPanel);
+  DrawPanelBox(ed, 1, 1, 80, 3, 1, attr::kPanel);
   ed.screen.WriteAt('e', CentreStr("Disk write error - press any key", 78, ' '), 2, 2,
                     attr::kDiskError);
   WaitKey(ed);
@@ -49,12 +48,17 @@ std::string RealStr(double value, int width, int decimals) {
   return text;
 }
 
+void DrawPanelBox(Editor& ed, int x1, int y1, int x2, int y2, std::uint16_t style,
+                  std::uint8_t attr) {
+  ed.screen.DrawFrame(x1, y1, x2, y2, style, attr);
+  ed.screen.ClearRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, attr);
+}
+
 void ShowStatus(Editor& ed) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.panelImage());
-  screen.DrawFrame(1, 1, 80, 5, 3, attr::kPanel);
-  screen.ClearRect(2, 2, 79, 4, attr::kPanel);
+  DrawPanelBox(ed, 1, 1, 80, 5, 3, attr::kPanel);
   st.workText = st.fileName.empty() ? "UNTITLED" : st.fileName;
   const std::string line1 = "Currently editing: " + st.workText + ", Screen " +
                             IntStr(st.screenNumber, 2) + " of " + RealStr(st.screenCount, 2, 0);
@@ -94,8 +98,7 @@ void ShowHelp(Editor& ed) {
       }
     } while (st.lastKey == key::kF1);
   } else {
-    screen.DrawFrame(1, 1, 40, 5, 1, attr::kNotFound);
-    screen.ClearRect(2, 2, 39, 4, attr::kNotFound);
+    DrawPanelBox(ed, 1, 1, 40, 5, 1, attr::kNotFound);
     screen.WriteAt('e', "Help files not found - press any key", 3, 3, attr::kNotFound);
     WaitKey(ed);
   }

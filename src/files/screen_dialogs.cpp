@@ -8,6 +8,7 @@
 
 #include "core/attributes.h"
 #include "core/number_text.h"
+#include "core/panels.h"
 #include "files/screen_store.h"
 #include "platform/dos_files.h"
 #include "platform/pc_keys.h"
@@ -67,8 +68,7 @@ constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC can
 void DrawPanel(Editor& ed, const DialogKind& kind) {
   const EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
-  screen.DrawFrame(1, 1, 80, 6, 3, attr::kPanel);
-  screen.ClearRect(2, 2, 79, 5, attr::kPanel);
+  DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
   screen.WriteAt('e', kind.title, 2, 2, attr::kPanel);
   screen.WriteAt('e', kind.prompt, 2, kNumberY, attr::kPanel);
   if (st.fileName.empty()) return;

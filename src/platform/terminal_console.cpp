@@ -51,7 +51,6 @@ struct TerminalConsole::Impl {
   void LeaveScreenMode();
   void Present();
   void StopIfAsked();
-  // Reads what the terminal sent and notes a resize or a return from a stop.
   void TakeInput();
   void Shutdown();
   void ShowTextAboveCursor() const;
@@ -133,9 +132,12 @@ void TerminalConsole::Impl::StopIfAsked() {
   TerminalSignals::EndBy(signal);
 }
 
+// Ends the program if a signal or a hang-up asked for it, else takes what the terminal has
+// sent; after a resize, or a stop during which curses cleared the terminal, nothing is known
+// of what it shows and the next frame redraws everything.
 void TerminalConsole::Impl::TakeInput() {
+  StopIfAsked();
   input->Drain(TerminalRenderer::Fits());
-  // After a resize, or a stop during which curses cleared the terminal, nothing is known.
   const bool resized = input->TakeResized();
   const bool continued = signals->TakeContinued();
   if (resized || continued) renderer->Invalidate();
@@ -171,7 +173,6 @@ TerminalConsole::~TerminalConsole() = default;
 std::uint8_t TerminalConsole::ReadKey() {
   Impl& term = *impl_;
   for (;;) {
-    term.StopIfAsked();
     term.TakeInput();
     if (term.input->HasKey()) return term.input->PopKey();
     term.StopIfAsked();
@@ -182,7 +183,6 @@ std::uint8_t TerminalConsole::ReadKey() {
 
 bool TerminalConsole::KeyWaiting() {
   Impl& term = *impl_;
-  term.StopIfAsked();
   term.TakeInput();
   if (term.input->HasKey()) return true;
   term.Present();

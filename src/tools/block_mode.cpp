@@ -4,10 +4,10 @@
 // is ever drawn off the screen; move and copy never step past an edge the block touches.
 #include "tools/block_mode.h"
 
+#include "core/cursor_keys.h"
 #include "core/panels.h"
 #include "platform/pc_keys.h"
 #include "screen/strings.h"
-#include "tools/char_chart.h"
 #include "tools/colour_pickers.h"
 #include "tools/frame_tool.h"
 
@@ -31,28 +31,12 @@ bool IsActionKey(std::uint8_t code) {
   }
 }
 
-void StepCursor(Editor& ed, int dx, int dy) {
-  // Wraps within the row or column, never into the neighbouring one.
-  const int x = (ed.console.CursorX() - 1 + dx + kScreenColumns) % kScreenColumns + 1;
-  const int y = (ed.console.CursorY() - 1 + dy + kScreenRows) % kScreenRows + 1;
-  ed.console.PlaceCursor(x, y);
-}
-
 void MarkingKey(Editor& ed) {
-  switch (ed.state.lastKey) {
-    case key::kLeft: StepCursor(ed, -1, 0); break;
-    case key::kRight: StepCursor(ed, 1, 0); break;
-    case key::kUp: StepCursor(ed, 0, -1); break;
-    case key::kDown: StepCursor(ed, 0, 1); break;
-    case key::kHome: ed.console.PlaceCursor(1, 1); break;
-    case key::kEnd: ed.console.PlaceCursor(1, kScreenRows); break;
-    case key::kPgUp: ed.console.PlaceCursor(kScreenColumns, 1); break;
-    case key::kPgDn: ed.console.PlaceCursor(kScreenColumns, kScreenRows); break;
-    case key::kCtrlRight: ed.screen.JumpRun('e'); break;
-    case key::kCtrlLeft: ed.screen.JumpRun('w'); break;
-    case key::kF1: ShowHelp(ed); break;
-    case key::kF3: ShowStatus(ed); break;
-    default: break;
+  if (MoveCursorByKey(ed, ed.state.lastKey) != CursorKey::kNone) return;
+  if (ed.state.lastKey == key::kF1) {
+    ShowHelp(ed);
+  } else if (ed.state.lastKey == key::kF3) {
+    ShowStatus(ed);
   }
 }
 
@@ -126,11 +110,7 @@ void CharacterFrame(Editor& ed) {
   if (!FrameSpanFromCursor(ed)) return;
   ed.screen.SaveScreen(st.backupImage());
   do {
-    PickChar(ed);
-    if (st.charPicked) {
-      st.frameStyle = st.pickedChar;
-      st.charPicked = false;
-    }
+    PickFrameStyle(ed);
     DrawOutline(ed, st.blockX1, st.blockY1, st.spanX, st.spanY, st.frameStyle,
                 ed.screen.AttrAt(st.blockX1, st.blockY1));
     WaitKey(ed);

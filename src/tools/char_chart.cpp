@@ -4,6 +4,7 @@
 #include "tools/char_chart.h"
 
 #include "core/attributes.h"
+#include "core/cursor_keys.h"
 #include "core/panels.h"
 #include "platform/pc_keys.h"
 
@@ -17,8 +18,7 @@ constexpr int kFirstRow = 8;
 constexpr int kLastRow = 15;
 
 void DrawChart(Editor& ed) {
-  ed.screen.DrawFrame(7, 7, 72, 16, 3, attr::kPanel);
-  ed.screen.ClearRect(8, 8, 71, 15, attr::kPanel);
+  DrawPanelBox(ed, 7, 7, 72, 16, 3, attr::kPanel);
   ed.screen.PutImageRect(ed.state.chartImage(), 1, 1, 64, 8, 8, 8);
 }
 
@@ -39,10 +39,10 @@ void MoveChartCursor(Editor& ed, std::uint8_t scanCode) {
   int x = ed.console.CursorX();
   int y = ed.console.CursorY();
   switch (scanCode) {
-    case key::kLeft: x = x == kFirstColumn ? kLastColumn : x - 2; break;
-    case key::kRight: x = x == kLastColumn ? kFirstColumn : x + 2; break;
-    case key::kUp: y = y == kFirstRow ? kLastRow : y - 1; break;
-    case key::kDown: y = y == kLastRow ? kFirstRow : y + 1; break;
+    case key::kLeft: x = WrapStep(x, -2, kFirstColumn, kLastColumn); break;
+    case key::kRight: x = WrapStep(x, 2, kFirstColumn, kLastColumn); break;
+    case key::kUp: y = WrapStep(y, -1, kFirstRow, kLastRow); break;
+    case key::kDown: y = WrapStep(y, 1, kFirstRow, kLastRow); break;
     case key::kHome:
       x = kFirstColumn;
       y = kFirstRow;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/attributes.h"
+#include "core/cursor_keys.h"
 #include "core/panels.h"
 #include "platform/pc_keys.h"
 
@@ -20,14 +21,6 @@ struct PickerPanel {
   int startX, startY;
   std::uint8_t chosenBits;
 };
-
-// One step within [low, high], wrapping from one end to the other.
-int WrapStep(int value, int step, int low, int high) {
-  const int next = value + step;
-  if (next < low) return high;
-  if (next > high) return low;
-  return next;
-}
 
 // Moves the cursor over the panel until Enter or Esc; gives the attribute under it.
 std::uint8_t ChooseCell(Editor& ed, const PickerPanel& panel) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/attributes.h"
+#include "core/cursor_keys.h"
 #include "platform/pc_keys.h"
 #include "screen/strings.h"
 
@@ -35,42 +36,14 @@ constexpr std::array kJunctions = {
     Junction{0, 0, 197},
 };
 
-// The movement keys: a step wraps within its row or column; a jump goes to a corner.
-struct MarkerKey {
-  std::uint8_t scanCode;
-  bool jump;
-  int x;
-  int y;
-};
-
-constexpr std::array kMarkerKeys = {
-    MarkerKey{key::kUp, false, 0, -1},
-    MarkerKey{key::kDown, false, 0, 1},
-    MarkerKey{key::kLeft, false, -1, 0},
-    MarkerKey{key::kRight, false, 1, 0},
-    MarkerKey{key::kHome, true, 1, 1},
-    MarkerKey{key::kPgUp, true, kScreenColumns, 1},
-    MarkerKey{key::kEnd, true, 1, kScreenRows},
-    MarkerKey{key::kPgDn, true, kScreenColumns, kScreenRows},
-};
-
-std::int16_t Wrap(int value, int step, int size) {
-  return static_cast<std::int16_t>((value - 1 + step + size) % size + 1);
-}
-
-// True when scanCode is a movement key, which then has moved the marker.
+// True when scanCode is an arrow or a corner key, which then has moved the marker as it
+// moves the cursor everywhere else; the run jumps of Ctrl-Left and Ctrl-Right do not apply.
 bool MoveMarker(CoordinateMarker& marker, std::uint8_t scanCode) {
-  for (const MarkerKey& entry : kMarkerKeys) {
-    if (entry.scanCode != scanCode) continue;
-    if (entry.jump) {
-      marker = {static_cast<std::int16_t>(entry.x), static_cast<std::int16_t>(entry.y)};
-    } else {
-      marker = {Wrap(marker.column, entry.x, kScreenColumns),
-                Wrap(marker.row, entry.y, kScreenRows)};
-    }
-    return true;
-  }
-  return false;
+  int x = marker.column;
+  int y = marker.row;
+  if (MovePlaceByKey(scanCode, x, y) == CursorKey::kNone) return false;
+  marker = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+  return true;
 }
 
 // The marker's row and the label's row, both taken back from backupImage.

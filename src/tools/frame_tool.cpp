@@ -85,12 +85,7 @@ bool SizeKey(Editor& ed) {
       ShowHelp(ed);
       return true;
     case key::kF2:
-      PickChar(ed);
-      // A picked code 1-4 is taken as that line style: the byte cannot tell them apart.
-      if (st.charPicked) {
-        st.frameStyle = st.pickedChar;
-        st.charPicked = false;
-      }
+      PickFrameStyle(ed);
       return true;
     case key::kF3:
       ShowStatus(ed);
@@ -132,6 +127,16 @@ void SizeFrame(Editor& ed) {
       if (SizeKey(ed)) Redraw(ed, old);
     }
   } while (st.lastKey != key::kEnter && st.lastKey != key::kEsc);
+}
+
+void PickFrameStyle(Editor& ed) {
+  EditorState& st = ed.state;
+  PickChar(ed);
+  // A picked code 1-4 is taken as that line style: the byte cannot tell them apart.
+  if (st.charPicked) {
+    st.frameStyle = st.pickedChar;
+    st.charPicked = false;
+  }
 }
 
 void CycleFrameStyle(Editor& ed) {

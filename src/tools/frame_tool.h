@@ -1,4 +1,5 @@
-// The frame tool (F9), its live sizing loop and the style cycle, which block mode reuses.
+// The frame tool (F9), its live sizing loop, the style cycle and the style taken from the
+// character chart, which block mode reuses.
 #pragma once
 
 #include "core/editor.h"
@@ -10,5 +11,7 @@ void FrameTool(Editor& ed);
 void SizeFrame(Editor& ed);
 // Returns with lastKey 0.
 void CycleFrameStyle(Editor& ed);
+// The character chart; a picked character becomes frameStyle and is disarmed.
+void PickFrameStyle(Editor& ed);
 
 }  // namespace vorlay

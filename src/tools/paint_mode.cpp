@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/cursor_keys.h"
 #include "core/panels.h"
 #include "platform/pc_keys.h"
 #include "tools/char_chart.h"
@@ -13,13 +14,6 @@
 namespace vorlay {
 
 namespace {
-
-// One step along the row or column, wrapping within it.
-void StepCursor(Editor& ed, int dx, int dy) {
-  const int x = (ed.console.CursorX() - 1 + dx + kScreenColumns) % kScreenColumns + 1;
-  const int y = (ed.console.CursorY() - 1 + dy + kScreenRows) % kScreenRows + 1;
-  ed.console.PlaceCursor(x, y);
-}
 
 std::uint8_t AttrAtCursor(Editor& ed) {
   return ed.screen.AttrAt(ed.console.CursorX(), ed.console.CursorY());
@@ -46,19 +40,12 @@ void PaintCell(Editor& ed, std::uint8_t paintAttr) {
 }
 
 // Runs the extended key in lastKey; true when the cell under the cursor is to be painted.
+// An arrow paints the cell it lands on; corner keys and run jumps only move.
 // F2, Alt-B and Alt-F take the paint attribute afresh from the cell they leave behind.
 bool RunExtendedKey(Editor& ed, std::uint8_t& paintAttr) {
+  const CursorKey move = MoveCursorByKey(ed, ed.state.lastKey);
+  if (move != CursorKey::kNone) return move == CursorKey::kArrow;
   switch (ed.state.lastKey) {
-    case key::kLeft: StepCursor(ed, -1, 0); return true;
-    case key::kRight: StepCursor(ed, 1, 0); return true;
-    case key::kUp: StepCursor(ed, 0, -1); return true;
-    case key::kDown: StepCursor(ed, 0, 1); return true;
-    case key::kHome: ed.console.PlaceCursor(1, 1); return false;
-    case key::kEnd: ed.console.PlaceCursor(1, kScreenRows); return false;
-    case key::kPgUp: ed.console.PlaceCursor(kScreenColumns, 1); return false;
-    case key::kPgDn: ed.console.PlaceCursor(kScreenColumns, kScreenRows); return false;
-    case key::kCtrlRight: ed.screen.JumpRun('e'); return false;
-    case key::kCtrlLeft: ed.screen.JumpRun('w'); return false;
     case key::kF1: ShowHelp(ed); return true;
     case key::kF3: ShowStatus(ed); return true;
     case key::kF2:

@@ -2,10 +2,11 @@
 // gives the screen and the cursor back exactly.
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <string>
 
-#include "platform/pc_keys.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
+#include "support/key_script.h"
 #include "support/panel_fixtures.h"
 #include "support/snapshot.h"
 
@@ -14,26 +15,25 @@ namespace {
 
 struct Question {
   const char* name;
-  std::uint8_t scan;
+  const char* key;
   std::string text;
   int right;  // the frame's right column
 };
 
-const Question kQuit{"quit (Alt-Q)", key::kAltQ, "Are you sure you want to quit (Y/N)? ", 40};
-const Question kQuitX{"quit (Alt-X)", key::kAltX, kQuit.text, 40};
-const Question kClear{"clear (Alt-C)", key::kAltC, "Clear the screen (Y/N)? ", 27};
+const Question kQuit{"quit (Alt-Q)", "AltQ", "Are you sure you want to quit (Y/N)? ", 40};
+const Question kQuitX{"quit (Alt-X)", "AltX", kQuit.text, 40};
+const Question kClear{"clear (Alt-C)", "AltC", "Clear the screen (Y/N)? ", 27};
 
 // A busy screen, the cursor at (10,20) and an odd current attribute, then the question
 // and the keys after it. With no keys the editor stops at the question, waiting.
 struct Asked {
-  explicit Asked(const Question& q, const std::vector<std::uint8_t>& keys = {}) {
+  explicit Asked(const Question& q, const std::string& keys = "") {
     rig.Start();
     FillBusyScreen(rig.video);
     rig.video.SetCursor(10, 20);
     rig.ed.state.currentAttr = 0x4F;
     before = rig.video;
-    rig.Ext(q.scan);
-    for (std::uint8_t code : keys) rig.Key(code);
+    PushKeys(rig, std::string(q.key) + " " + keys);
     rig.Run();
   }
   EditorRig rig;
@@ -64,17 +64,17 @@ TEST(Questions, PanelIsFramedInYellowWithTheCursorAfterTheQuestion) {
 
 struct Answer {
   const char* name;
-  std::vector<std::uint8_t> keys;
+  const char* keys;
   bool yes;
 };
 
 const Answer kAnswers[] = {
-    {"Y", {'Y'}, true},
-    {"y", {'y'}, true},
-    {"n", {'n'}, false},
-    {"Esc", {key::kEsc}, false},
-    {"Enter", {key::kEnter}, false},
-    {"an arrow key", {key::kExtended, key::kUp}, false},
+    {"Y", "Y", true},
+    {"y", "y", true},
+    {"n", "n", false},
+    {"Esc", "Esc", false},
+    {"Enter", "Enter", false},
+    {"an arrow key", "Up", false},
 };
 
 TEST(Questions, QuitEndsTheEditLoopOnYesWithThePanelLeftStanding) {
@@ -83,9 +83,7 @@ TEST(Questions, QuitEndsTheEditLoopOnYesWithThePanelLeftStanding) {
       const std::string what = std::string(q.name) + " answered " + answer.name;
       const std::string panel = TextRegion(Asked(q).rig.video, 1, 1, 40, 3);
       // F2 after the answer changes nothing, and is read only if the editor goes on.
-      std::vector<std::uint8_t> keys = answer.keys;
-      keys.insert(keys.end(), {key::kExtended, key::kF2});
-      Asked a(q, keys);
+      Asked a(q, std::string(answer.keys) + " F2");
       EXPECT_EQ(a.rig.ed.state.quitRequested, answer.yes) << what;
       if (answer.yes) {
         EXPECT_EQ(a.rig.console.Pending(), 2U) << what << ": the edit loop went on";

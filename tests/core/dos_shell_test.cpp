@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <vector>
+#include <string>
 
-#include "platform/pc_keys.h"
 #include "platform/program_execution.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
+#include "support/key_script.h"
 #include "support/panel_fixtures.h"
-#include "support/script_dir.h"
 #include "support/snapshot.h"
+#include "support/temp_dir.h"
 
 namespace vorlay::test {
 namespace {
@@ -22,7 +23,7 @@ const std::string kFailure = "Command processor not found - press any key";
 // F7 and then `after`. With nothing after, the editor stops in the failure panel if
 // there is one.
 struct ShellRig {
-  ShellRig(const char* shell, std::string fallback, std::vector<std::uint8_t> after = {})
+  ShellRig(const char* shell, std::string fallback, const std::string& after = "")
       : rig({}, ExecuteProgram) {
     rig.ed.commandProcessor = {[shell](const char* name) { return std::string(name) == "SHELL" ? shell : nullptr; },
                                std::move(fallback)};
@@ -30,8 +31,7 @@ struct ShellRig {
     FillBusyScreen(rig.video);
     rig.video.SetCursor(10, 20);
     before = rig.video;
-    rig.Ext(key::kF7);
-    for (std::uint8_t code : after) rig.Key(code);
+    PushKeys(rig, "F7 " + after);
     rig.Run();
   }
   bool PanelShown() const { return RowText(rig.video, 10).find(kFailure) != std::string::npos; }
@@ -41,7 +41,7 @@ struct ShellRig {
 };
 
 TEST(DosShell, GivesTheDesignBackWithAPanelOnlyWhenTheShellCouldNotStart) {
-  ScriptDir dir;
+  TempDir dir;
   const std::string ran = dir.Path("ran");
   const std::string shell = dir.Script("shell", "echo \"$#\" > \"" + ran + "\"");
   const std::string failing = dir.Script("failing", "echo \"$#\" > \"" + ran + "\"; exit 127");
@@ -65,8 +65,8 @@ TEST(DosShell, GivesTheDesignBackWithAPanelOnlyWhenTheShellCouldNotStart) {
     EXPECT_EQ(ShellRig(c.shell, c.fallback).PanelShown(), c.panel) << c.name;
     std::remove(ran.c_str());
     // F2 answers the panel, or does nothing in the edit loop when there is none.
-    ShellRig s(c.shell, c.fallback, {key::kExtended, key::kF2});
-    EXPECT_EQ(dir.Read("ran"), c.panel ? "" : "0\n") << c.name << ": ran with no arguments";
+    ShellRig s(c.shell, c.fallback, "F2");
+    EXPECT_EQ(dir.Read("ran"), c.panel ? "<missing>" : "0\n") << c.name << ": ran with no arguments";
     EXPECT_EQ(TextSnapshot(s.rig.video), TextSnapshot(s.before)) << c.name;
     EXPECT_EQ(AttrSnapshot(s.rig.video), AttrSnapshot(s.before)) << c.name;
     EXPECT_EQ(s.rig.Cursor(), std::make_pair(10, 20)) << c.name;
@@ -77,7 +77,7 @@ TEST(DosShell, GivesTheDesignBackWithAPanelOnlyWhenTheShellCouldNotStart) {
 }
 
 TEST(DosShell, FailurePanelStandsOverTheClearedScreenInYellowOnBlue) {
-  ScriptDir dir;
+  TempDir dir;
   ShellRig s(nullptr, dir.Path("no-shell-here"));
   EXPECT_EQ(s.rig.ed.state.shellPath, dir.Path("no-shell-here"));
   EXPECT_EQ(s.rig.ed.state.shellArgs, "");

@@ -4,19 +4,13 @@
 #include <vector>
 
 #include "platform/pc_keys.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
-#include "support/panel_fixtures.h"
+#include "support/key_script.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {
 namespace {
-
-using Keys = std::vector<std::uint8_t>;
-Keys Ext(std::uint8_t scanCode) { return {key::kExtended, scanCode}; }
-
-void Feed(EditorRig& rig, const Keys& keys) {
-  for (std::uint8_t code : keys) rig.Key(code);
-}
 
 TEST(EditLoop, StartsBlankWithTheCursorInTheMiddle) {
   EditorRig rig;
@@ -31,39 +25,45 @@ TEST(EditLoop, StartsBlankWithTheCursorInTheMiddle) {
   EXPECT_EQ(rig.ed.state.screenCount, 1);
 }
 
-TEST(EditLoop, CursorMovesAndWrapsAsEachKeySays) {
-  struct Case {
-    const char* name;
-    int x, y;
-    Keys keys;
-    int wantX, wantY;
-  };
-  const Case cases[] = {
-      {"Left", 40, 13, Ext(key::kLeft), 39, 13},
-      {"Left in column 1 wraps within the row", 1, 7, Ext(key::kLeft), 80, 7},
-      {"Right in column 80 wraps within the row", 80, 7, Ext(key::kRight), 1, 7},
-      {"Up on row 1 wraps within the column", 12, 1, Ext(key::kUp), 12, 25},
-      {"Down on row 25 wraps within the column", 12, 25, Ext(key::kDown), 12, 1},
-      {"Down", 12, 5, Ext(key::kDown), 12, 6},
-      {"Home", 33, 9, Ext(key::kHome), 1, 1},
-      {"End", 33, 9, Ext(key::kEnd), 1, 25},
-      {"PgUp", 33, 9, Ext(key::kPgUp), 80, 1},
-      {"PgDn", 33, 9, Ext(key::kPgDn), 80, 25},
-      {"Enter", 33, 9, {key::kEnter}, 1, 10},
-      {"Enter on row 25 goes to the top", 33, 25, {key::kEnter}, 1, 1},
-      {"typing in column 80 goes on in the next row", 80, 9, {'a'}, 1, 10},
-      {"typing into the last cell goes on at the top", 80, 25, {'a'}, 1, 1},
-      {"Backspace", 33, 9, {key::kBackspace}, 32, 9},
-      {"Backspace in column 1 stays", 1, 9, {key::kBackspace}, 1, 9},
-  };
-  for (const Case& c : cases) {
+// Keys pressed with the cursor at (x, y), and where they must leave it.
+struct CursorCase {
+  const char* name;
+  int x, y;
+  const char* keys;
+  int wantX, wantY;
+};
+
+void ExpectCursorMoves(const std::vector<CursorCase>& cases, void (*arrange)(Video&)) {
+  for (const CursorCase& c : cases) {
     EditorRig rig;
     rig.Start();
+    arrange(rig.video);
     rig.video.SetCursor(c.x, c.y);
-    Feed(rig, c.keys);
+    PushKeys(rig, c.keys);
     rig.Run();
     EXPECT_EQ(rig.Cursor(), std::make_pair(c.wantX, c.wantY)) << c.name;
   }
+}
+
+TEST(EditLoop, CursorMovesAndWrapsAsEachKeySays) {
+  ExpectCursorMoves({
+      {"Left", 40, 13, "Left", 39, 13},
+      {"Left in column 1 wraps within the row", 1, 7, "Left", 80, 7},
+      {"Right in column 80 wraps within the row", 80, 7, "Right", 1, 7},
+      {"Up on row 1 wraps within the column", 12, 1, "Up", 12, 25},
+      {"Down on row 25 wraps within the column", 12, 25, "Down", 12, 1},
+      {"Down", 12, 5, "Down", 12, 6},
+      {"Home", 33, 9, "Home", 1, 1},
+      {"End", 33, 9, "End", 1, 25},
+      {"PgUp", 33, 9, "PgUp", 80, 1},
+      {"PgDn", 33, 9, "PgDn", 80, 25},
+      {"Enter", 33, 9, "Enter", 1, 10},
+      {"Enter on row 25 goes to the top", 33, 25, "Enter", 1, 1},
+      {"typing in column 80 goes on in the next row", 80, 9, "a", 1, 10},
+      {"typing into the last cell goes on at the top", 80, 25, "a", 1, 1},
+      {"Backspace", 33, 9, "Backspace", 32, 9},
+      {"Backspace in column 1 stays", 1, 9, "Backspace", 1, 9},
+  }, [](Video&) {});
 }
 
 TEST(EditLoop, TypedTextTakesTheColourOfTheCellItReplaces) {
@@ -119,12 +119,12 @@ TEST(EditLoop, BackspaceBlanksTheCellToTheLeftInItsOwnColourAndStopsAtColumn1) {
   Put(rig.video, 1, 4, "a", 0x1E);
   Put(rig.video, 2, 4, "b", 0x3A);
   rig.video.SetCursor(3, 4);
-  rig.Key(key::kBackspace);
+  PushKeys(rig, "Backspace");
   rig.Run();
   EXPECT_EQ(TextRegion(rig.video, 1, 4, 3, 4), "a  \n");
   EXPECT_EQ(AttrRegion(rig.video, 1, 4, 3, 4), "1E3A07\n");
   EXPECT_EQ(rig.Cursor(), std::make_pair(2, 4));
-  for (int i = 0; i < 3; ++i) rig.Key(key::kBackspace);
+  PushKeys(rig, "Backspace*3");
   rig.Run();
   EXPECT_EQ(TextRegion(rig.video, 1, 4, 3, 4), "   \n");
   EXPECT_EQ(AttrRegion(rig.video, 1, 4, 3, 4), "1E3A07\n");
@@ -143,7 +143,7 @@ TEST(EditLoop, ControlCodesAndUnboundKeysChangeNothing) {
   }
   for (std::uint8_t scan : {key::kF2, key::kInsert, key::kDelete, key::kShiftTab, std::uint8_t{1},
                             std::uint8_t{200}}) {
-    Feed(rig, Ext(scan));
+    rig.Ext(scan);
   }
   rig.Run();
   EXPECT_EQ(TextSnapshot(rig.video), TextSnapshot(before));
@@ -152,35 +152,24 @@ TEST(EditLoop, ControlCodesAndUnboundKeysChangeNothing) {
   EXPECT_FALSE(rig.ed.state.quitRequested);
 }
 
+// Row 1 holds "aaab" from column 5; row 2 column 80 and row 3 column 1 hold "q".
+void ArrangeRuns(Video& video) {
+  Put(video, 5, 1, "aaab");
+  Put(video, 80, 2, "q");
+  Put(video, 1, 3, "q");
+}
+
 TEST(EditLoop, ControlArrowsJumpOverRunsOfEqualCells) {
-  struct Case {
-    const char* name;
-    int x, y;
-    std::uint8_t scan;
-    int wantX, wantY;
-  };
-  // Row 1 holds "aaab" from column 5; row 2 column 80 and row 3 column 1 hold "q".
-  const Case cases[] = {
-      {"Ctrl-Right leaves the run", 5, 1, key::kCtrlRight, 8, 1},
-      {"Ctrl-Right across a row end", 9, 2, key::kCtrlRight, 80, 2},
-      {"Ctrl-Right from the row end", 80, 2, key::kCtrlRight, 2, 3},
-      {"Ctrl-Right on a run that reaches the last cell", 40, 13, key::kCtrlRight, 80, 25},
-      {"Ctrl-Right on the last cell", 80, 25, key::kCtrlRight, 80, 25},
-      {"Ctrl-Left leaves the run", 7, 1, key::kCtrlLeft, 4, 1},
-      {"Ctrl-Left back across a row end", 1, 3, key::kCtrlLeft, 79, 2},
-      {"Ctrl-Left on a run that reaches the first cell", 4, 1, key::kCtrlLeft, 1, 1},
-  };
-  for (const Case& c : cases) {
-    EditorRig rig;
-    rig.Start();
-    Put(rig.video, 5, 1, "aaab");
-    Put(rig.video, 80, 2, "q");
-    Put(rig.video, 1, 3, "q");
-    rig.video.SetCursor(c.x, c.y);
-    Feed(rig, Ext(c.scan));
-    rig.Run();
-    EXPECT_EQ(rig.Cursor(), std::make_pair(c.wantX, c.wantY)) << c.name;
-  }
+  ExpectCursorMoves({
+      {"Ctrl-Right leaves the run", 5, 1, "CtrlRight", 8, 1},
+      {"Ctrl-Right across a row end", 9, 2, "CtrlRight", 80, 2},
+      {"Ctrl-Right from the row end", 80, 2, "CtrlRight", 2, 3},
+      {"Ctrl-Right on a run that reaches the last cell", 40, 13, "CtrlRight", 80, 25},
+      {"Ctrl-Right on the last cell", 80, 25, "CtrlRight", 80, 25},
+      {"Ctrl-Left leaves the run", 7, 1, "CtrlLeft", 4, 1},
+      {"Ctrl-Left back across a row end", 1, 3, "CtrlLeft", 79, 2},
+      {"Ctrl-Left on a run that reaches the first cell", 4, 1, "CtrlLeft", 1, 1},
+  }, ArrangeRuns);
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 
 #include <cstring>
 
-#include "platform/pc_keys.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
+#include "support/key_script.h"
 #include "support/panel_fixtures.h"
 #include "support/snapshot.h"
 
@@ -34,18 +35,16 @@ TEST(Main, TooSmallAHeapShowsTheMessageOverTheScreenAndEnds) {
 }
 
 TEST(Main, QuittingClearsTheScreenGivesTheHeapBackAndEndsWith0) {
-  for (std::uint8_t scan : {key::kAltQ, key::kAltX}) {
+  for (const char* quit : {"AltQ", "AltX"}) {
     EditorRig rig;
     FillBusyScreen(rig.video);
     // Esc first: the edit loop ignores it, and it leaves the read dialog of an untitled start.
-    rig.Key(key::kEsc);
-    rig.Ext(scan);
-    rig.Keys("y");
-    EXPECT_EQ(Main(rig.ed), 0) << "scan code " << int{scan};
-    EXPECT_EQ(TextSnapshot(rig.video), TextSnapshot(Video())) << "scan code " << int{scan};
-    EXPECT_EQ(AttrSnapshot(rig.video), AttrBlock(80, 25, "07")) << "scan code " << int{scan};
-    EXPECT_EQ(rig.Cursor(), std::make_pair(1, 1)) << "scan code " << int{scan};
-    EXPECT_EQ(rig.heap.Mark(), 0U) << "scan code " << int{scan};
+    PushKeys(rig, std::string("Esc ") + quit + " y");
+    EXPECT_EQ(Main(rig.ed), 0) << quit;
+    EXPECT_EQ(TextSnapshot(rig.video), TextSnapshot(Video())) << quit;
+    EXPECT_EQ(AttrSnapshot(rig.video), AttrBlock(80, 25, "07")) << quit;
+    EXPECT_EQ(rig.Cursor(), std::make_pair(1, 1)) << quit;
+    EXPECT_EQ(rig.heap.Mark(), 0U) << quit;
   }
 }
 

@@ -5,9 +5,10 @@
 #include <sys/stat.h>
 
 #include "core/panels.h"
-#include "platform/pc_keys.h"
 #include "screen/strings.h"
 #include "support/editor_rig.h"
+#include "support/key_script.h"
+#include "support/panel_fixtures.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 
@@ -29,7 +30,7 @@ struct PanelScene {
     rig.ed.console.PlaceCursor(5, 12);
     design = Screen();
   }
-  std::string Screen() const { return std::string(rig.video.Bytes().begin(), rig.video.Bytes().end()); }
+  std::string Screen() const { return ScreenBytes(rig.video); }
   // Runs the panel after `keys`; true when it closed.
   bool Run(void (*panel)(Editor&)) { return rig.RunCommand(panel); }
 
@@ -37,12 +38,6 @@ struct PanelScene {
   EditorRig rig;
   std::string design;
 };
-
-std::string Repeat(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
 
 std::string Inside(const std::string& text) { return "║" + text + std::string(78 - text.size(), ' ') + "║\n"; }
 
@@ -73,7 +68,7 @@ TEST(StatusPanel, ShowsFileScreenAndCursor) {
                   Inside(CentreStr("AltW - Update     Any other key - Continue", 78, ' ')) + "╙" +
                   Repeat("─", 78) + "╜\n")
         << c.label;
-    EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 80, 5), Repeat(Repeat("0E", 80) + "\n", 5)) << c.label;
+    EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 80, 5), AttrBlock(80, 5, "0E")) << c.label;
     EXPECT_EQ(scene.rig.Cursor(), std::make_pair(5, 12)) << c.label;
   }
 }
@@ -97,7 +92,7 @@ TEST(StatusPanel, AltWStoresTheScreenWithoutThePanelIntoItsRecord) {
     st.screenNumber = c.screenNumber;
     st.fileSize = c.recordsBefore * 4000;
     st.screenCount = c.recordsBefore;
-    scene.rig.Ext(key::kAltW);
+    PushKeys(scene.rig, "AltW");
     EXPECT_TRUE(scene.Run(ShowStatus)) << c.label;
     std::string expected = Records(c.recordsBefore);
     expected.resize(static_cast<std::size_t>(std::max(c.recordsBefore, c.changedRecord)) * 4000);
@@ -114,18 +109,17 @@ TEST(StatusPanel, OtherKeysAndAnUntitledAltWWriteNothing) {
   struct Case {
     const char* label;
     std::string fileName;
-    std::uint8_t scanCode;  // 0: the plain key "w"
+    const char* keys;
   };
   const Case cases[] = {
-      {"Alt-W while untitled", "", key::kAltW},
-      {"a plain w", "T.SCR", 0},
-      {"another extended key", "T.SCR", key::kF3},
+      {"Alt-W while untitled", "", "AltW"},
+      {"a plain w", "T.SCR", "w"},
+      {"another extended key", "T.SCR", "F3"},
   };
   for (const Case& c : cases) {
     PanelScene scene;
     scene.rig.ed.state.fileName = c.fileName;
-    if (c.scanCode == 0) scene.rig.Keys("w");
-    else scene.rig.Ext(c.scanCode);
+    PushKeys(scene.rig, c.keys);
     EXPECT_TRUE(scene.Run(ShowStatus)) << c.label;
     EXPECT_EQ(scene.dir.Listing(), "Help16.Vor\n") << c.label;
     EXPECT_EQ(scene.Screen(), scene.design) << c.label;
@@ -151,8 +145,7 @@ TEST(StatusPanel, ShowsTheStoreErrorAndWritesNothingForAGapOrAFailure) {
       mkdir(scene.dir.Path("SUB").c_str(), 0755);
       scene.rig.ed.state.fileName = c.fileName;
       scene.rig.ed.state.screenNumber = c.screenNumber;
-      scene.rig.Ext(key::kAltW);
-      if (dismissed) scene.rig.Keys("x");
+      PushKeys(scene.rig, dismissed ? "AltW x" : "AltW");
       EXPECT_EQ(scene.Run(ShowStatus), dismissed) << c.label;
       if (!dismissed) {
         EXPECT_EQ(TextRegion(scene.rig.video, 1, 1, 80, 3),
@@ -172,23 +165,21 @@ TEST(StatusPanel, ShowsTheStoreErrorAndWritesNothingForAGapOrAFailure) {
 TEST(HelpViewer, F1PagesOnAndOtherCodesKeepThePage) {
   struct Case {
     const char* label;
-    std::vector<std::uint8_t> scanCodes;  // 0 stands for a typed ";"
+    const char* keys;
     char page;
   };
+  // A typed ";" has F1's code, 59, as its character code.
   const Case cases[] = {
-      {"opens on page 1", {}, '1'},
-      {"F1 shows page 2", {key::kF1}, '2'},
-      {"F1 F1 shows page 3", {key::kF1, key::kF1}, '3'},
-      {"F1 F1 F1 is back on page 1", {key::kF1, key::kF1, key::kF1}, '1'},
-      {"a typed ; keeps page 1", {0}, '1'},
-      {"F1 then ; keeps page 2", {key::kF1, 0}, '2'},
+      {"opens on page 1", "", '1'},
+      {"F1 shows page 2", "F1", '2'},
+      {"F1 F1 shows page 3", "F1 F1", '3'},
+      {"F1 F1 F1 is back on page 1", "F1 F1 F1", '1'},
+      {"a typed ; keeps page 1", ";", '1'},
+      {"F1 then ; keeps page 2", "F1 ;", '2'},
   };
   for (const Case& c : cases) {
     PanelScene scene;
-    for (const std::uint8_t code : c.scanCodes) {
-      if (code == 0) scene.rig.Keys(";");
-      else scene.rig.Ext(code);
-    }
+    PushKeys(scene.rig, c.keys);
     EXPECT_FALSE(scene.Run(ShowHelp)) << c.label << ": the help should still be open";
     EXPECT_TRUE(scene.Screen() == kHelpFile.substr(static_cast<std::size_t>(c.page - '1') * 4000, 4000))
         << c.label;
@@ -198,17 +189,17 @@ TEST(HelpViewer, F1PagesOnAndOtherCodesKeepThePage) {
 TEST(HelpViewer, AnyOtherKeyGivesTheScreenBack) {
   struct Case {
     const char* label;
-    std::string keys;
+    const char* keys;
   };
   const Case cases[] = {
-      {"Esc", "\x1b"},
+      {"Esc", "Esc"},
       {"a letter", "x"},
-      {"an extended key", std::string("\0P", 2)},
-      {"F1 then Esc", std::string("\0;\x1b", 3)},
+      {"an extended key", "Down"},
+      {"F1 then Esc", "F1 Esc"},
   };
   for (const Case& c : cases) {
     PanelScene scene;
-    scene.rig.Keys(c.keys);
+    PushKeys(scene.rig, c.keys);
     EXPECT_TRUE(scene.Run(ShowHelp)) << c.label;
     EXPECT_EQ(scene.Screen(), scene.design) << c.label;
     EXPECT_EQ(scene.rig.ed.state.lastKey, 0) << c.label;
@@ -224,7 +215,7 @@ TEST(HelpViewer, WithoutHelpFilesShowsAPanelThatHoldsItsMessage) {
             "┌" + Repeat("─", 38) + "┐\n" + "│" + std::string(38, ' ') + "│\n" +
                 "│ Help files not found - press any key │\n" + "│" + std::string(38, ' ') + "│\n" +
                 "└" + Repeat("─", 38) + "┘\n");
-  EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 40, 5), Repeat(Repeat("1E", 40) + "\n", 5));
+  EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 40, 5), AttrBlock(40, 5, "1E"));
 
   PanelScene closed(false);
   closed.rig.Keys("x");

@@ -2,8 +2,8 @@
 // command line, and the read dialog that the program body offers when no file is current.
 #include <gtest/gtest.h>
 
-#include "platform/pc_keys.h"
 #include "support/editor_rig.h"
+#include "support/key_script.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 
@@ -13,7 +13,7 @@ namespace {
 const std::string kHelpFile = Record('1', 0x1F) + Record('2', 0x2F) + Record('3', 0x3F) + Record('4', 0x4F);
 const std::string kReadTitle = "Read screen from which file? (ESC cancels)";
 
-std::string Screen(const EditorRig& rig) { return std::string(rig.video.Bytes().begin(), rig.video.Bytes().end()); }
+std::string Screen(const EditorRig& rig) { return ScreenBytes(rig.video); }
 std::string Image(const ScreenImage& image) { return std::string(image.bytes.begin(), image.bytes.end()); }
 std::string Title(const EditorRig& rig) { return RowText(rig.video, 2).substr(3, kReadTitle.size()); }
 
@@ -52,16 +52,16 @@ TEST(StartUp, TheOpeningScreenLeadsToTheHelpOrTheReadDialog) {
   };
   const Case cases[] = {
       {"any key: the read dialog on a cleared screen", "x", true},
-      {"F1: help page 1", std::string("\0;", 2), false},
+      {"F1: help page 1", "F1", false},
       {"a typed ; counts as F1", ";", false},
-      {"F1, then a key closing the help: the read dialog", std::string("\0;\x1b", 3), true},
+      {"F1, then a key closing the help: the read dialog", "F1 Esc", true},
   };
   for (const Case& c : cases) {
     TempDir dir;
     dir.Enter();
     dir.Write("Help16.Vor", kHelpFile);
     EditorRig rig;
-    rig.Keys(c.keys);
+    PushKeys(rig, c.keys);
     EXPECT_FALSE(rig.RunMain()) << c.label;
     if (c.readDialog) {
       EXPECT_EQ(Title(rig), kReadTitle) << c.label;

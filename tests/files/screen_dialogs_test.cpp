@@ -7,8 +7,9 @@
 #include <sys/stat.h>
 
 #include "files/screen_dialogs.h"
-#include "platform/pc_keys.h"
 #include "support/editor_rig.h"
+#include "support/key_script.h"
+#include "support/panel_fixtures.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 
@@ -36,12 +37,12 @@ struct Scene {
       st.fileSize = static_cast<std::int32_t>(files.count(st.fileName) ? files.at(st.fileName).size() : 0);
       st.screenCount = st.fileSize / 4000;
     }
-    design = std::string(rig.video.Bytes().begin(), rig.video.Bytes().end());
+    design = ScreenBytes(rig.video);
     before = Kept();
   }
 
   bool Run(Dialog dialog, std::string_view keys) {
-    rig.Keys(keys);
+    PushKeys(rig, keys);
     return rig.RunCommand(dialog);
   }
 
@@ -57,7 +58,7 @@ struct Scene {
     return out;
   }
 
-  std::string Screen() const { return std::string(rig.video.Bytes().begin(), rig.video.Bytes().end()); }
+  std::string Screen() const { return ScreenBytes(rig.video); }
   // Row 5 inside the frame, trailing blanks removed.
   std::string Message() const {
     std::string text = TextRegion(rig.video, 2, 5, 79, 5);
@@ -70,12 +71,6 @@ struct Scene {
   std::string design;
   std::string before;
 };
-
-std::string Repeat(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
 
 // One row of the panel's interior between its double side lines.
 std::string PanelRow(const std::string& text) {
@@ -101,7 +96,7 @@ TEST(FileDialogs, DrawTheirPanelOverTheCurrentValues) {
               "╓" + Repeat("─", 78) + "╖\n" + PanelRow(c.title) + PanelRow("SCREENS.SCR") +
                   PanelRow(c.numberRow) + PanelRow("") + "╙" + Repeat("─", 78) + "╜\n")
         << c.label;
-    EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 80, 6), Repeat(Repeat("0E", 80) + "\n", 6)) << c.label;
+    EXPECT_EQ(AttrRegion(scene.rig.video, 1, 1, 80, 6), AttrBlock(80, 6, "0E")) << c.label;
     EXPECT_EQ(TextRegion(scene.rig.video, 1, 7, 80, 25), designBelow) << c.label;
     EXPECT_EQ(scene.rig.Cursor(), std::make_pair(2, 3)) << c.label << ": editing the name";
   }
@@ -114,7 +109,7 @@ TEST(FileDialogs, ShowALongCurrentNameClippedAndStillUseItWhole) {
   EXPECT_EQ(TextRegion(waiting.rig.video, 1, 3, 80, 3), "║" + std::string(65, 'L') + std::string(13, ' ') + "║\n");
 
   Scene saved({}, name, 1);
-  EXPECT_TRUE(saved.Run(SaveScreenDialog, "\r\r"));
+  EXPECT_TRUE(saved.Run(SaveScreenDialog, "Enter Enter"));
   EXPECT_EQ(saved.rig.ed.state.fileName, name);
   EXPECT_TRUE(saved.dir.Read(name) == saved.design);
 }
@@ -126,15 +121,15 @@ TEST(FileDialogs, TakeTheNameAsTheScreenShowsIt) {
     std::string used;
   };
   const Case cases[] = {
-      {"typed over the start of a longer name", "AB", "ABREENS.SCR"},
+      {"typed over the start of a longer name", "'AB'", "ABREENS.SCR"},
       {"nothing typed keeps the name", "", "SCREENS.SCR"},
-      {"only erasing keeps the name", "\b\b", "SCREENS.SCR"},
-      {"lower case stays lower case", "ab", "abREENS.SCR"},
-      {"a shorter name needs the rest erased", "X.SC" + std::string(7, ' '), "X.SC"},
+      {"only erasing keeps the name", "Backspace*2", "SCREENS.SCR"},
+      {"lower case stays lower case", "'ab'", "abREENS.SCR"},
+      {"a shorter name needs the rest erased", "'X.SC' Space*7", "X.SC"},
   };
   for (const Case& c : cases) {
     Scene scene({}, "SCREENS.SCR", 1);
-    ASSERT_TRUE(scene.Run(SaveScreenDialog, c.keys + "\r\r")) << c.label;
+    ASSERT_TRUE(scene.Run(SaveScreenDialog, c.keys + " Enter Enter")) << c.label;
     EXPECT_EQ(scene.rig.ed.state.fileName, c.used) << c.label;
     EXPECT_EQ(scene.dir.Listing(), c.used + "\n") << c.label;
     EXPECT_TRUE(scene.dir.Read(c.used) == scene.design) << c.label << ": the design, no panel";
@@ -151,12 +146,12 @@ TEST(FileDialogs, ReadTheNumberBackOffTheField) {
   };
   const Case cases[] = {
       {"1 typed before the shown 3 gives 13", "1", 13, {27, 4}},
-      {"1 and a blank give 1", "1 ", 1, {27, 4}},
+      {"1 and a blank give 1", "1 Space", 1, {27, 4}},
       {"nothing typed keeps 3", "", 3, {25, 4}},
   };
   for (const Case& c : cases) {
     Scene scene({{"S.SCR", Records(12)}}, "S.SCR", 3);
-    ASSERT_TRUE(scene.Run(SaveScreenDialog, "\r" + c.keys + "\r")) << c.label;
+    ASSERT_TRUE(scene.Run(SaveScreenDialog, "Enter " + c.keys + " Enter")) << c.label;
     const EditorState& st = scene.rig.ed.state;
     EXPECT_EQ(st.screenNumber, c.stored) << c.label;
     const std::string file = scene.dir.Read("S.SCR");
@@ -181,7 +176,7 @@ TEST(FileDialogs, SaveReplacesAScreenOrAppendsExactlyOne) {
   };
   for (const Case& c : cases) {
     Scene scene({{"T.SCR", three}});
-    ASSERT_TRUE(scene.Run(SaveScreenDialog, "T.SCR\r" + c.number + "\r")) << c.label;
+    ASSERT_TRUE(scene.Run(SaveScreenDialog, "'T.SCR' Enter " + c.number + " Enter")) << c.label;
     EXPECT_TRUE(scene.dir.Read("T.SCR") == c.file) << c.label;
     const EditorState& st = scene.rig.ed.state;
     EXPECT_EQ(st.fileName, "T.SCR") << c.label;
@@ -193,7 +188,7 @@ TEST(FileDialogs, SaveReplacesAScreenOrAppendsExactlyOne) {
 
 TEST(FileDialogs, ReadPutsTheRecordOnTheScreenAndInTheUndoCopy) {
   Scene scene({{"T.SCR", Records(3)}});
-  ASSERT_TRUE(scene.Run(ReadScreenDialog, "T.SCR\r3\r"));
+  ASSERT_TRUE(scene.Run(ReadScreenDialog, "'T.SCR' Enter 3 Enter"));
   const EditorState& st = scene.rig.ed.state;
   EXPECT_TRUE(scene.Screen() == Record('C', 3));
   EXPECT_TRUE(std::equal(st.images[0]->bytes.begin(), st.images[0]->bytes.end(), Record('C', 3).begin()));
@@ -221,31 +216,32 @@ TEST(FileDialogs, RefuseAndFailWithTheirMessageAndChangeNothing) {
   const std::string tooLarge3 = "Screen number too large: File has 3 screen(s) - press any key.";
   const std::string tooSmall = "Screen number too small: Screens are numbered from 1 - press any key.";
   const FailureCase cases[] = {
-      {"save two past the end", SaveScreenDialog, {{"T.SCR", Records(3)}}, "", 1, "T.SCR\r5\r",
-       tooLarge3, "0E"},
-      {"save 2 to a missing file", SaveScreenDialog, {}, "", 1, "NEW.SCR\r2\r",
+      {"save two past the end", SaveScreenDialog, {{"T.SCR", Records(3)}}, "", 1,
+       "'T.SCR' Enter 5 Enter", tooLarge3, "0E"},
+      {"save 2 to a missing file", SaveScreenDialog, {}, "", 1, "'NEW.SCR' Enter 2 Enter",
        "Screen number too large: File has 0 screen(s) - press any key.", "0E"},
-      {"read one past the end", ReadScreenDialog, {{"T.SCR", Records(3)}}, "", 1, "T.SCR\r4\r",
-       tooLarge3, "0E"},
+      {"read one past the end", ReadScreenDialog, {{"T.SCR", Records(3)}}, "", 1,
+       "'T.SCR' Enter 4 Enter", tooLarge3, "0E"},
       {"read 2 of a 5000-byte file", ReadScreenDialog, {{"F.SCR", Records(2).substr(0, 5000)}}, "",
-       1, "F.SCR\r2\r", "Screen number too large: File has 1 screen(s) - press any key.", "0E"},
+       1, "'F.SCR' Enter 2 Enter", "Screen number too large: File has 1 screen(s) - press any key.",
+       "0E"},
       {"read 3 of two and a half records", ReadScreenDialog,
-       {{"H.SCR", Records(3).substr(0, 10000)}}, "", 1, "H.SCR\r3\r",
+       {{"H.SCR", Records(3).substr(0, 10000)}}, "", 1, "'H.SCR' Enter 3 Enter",
        "Screen number too large: File has 2 screen(s) - press any key.", "0E"},
-      {"read a missing file", ReadScreenDialog, {}, "", 1, "NONE.SCR\r1\r",
+      {"read a missing file", ReadScreenDialog, {}, "", 1, "'NONE.SCR' Enter 1 Enter",
        "Disk read error - press any key", "8C"},
-      {"save into a missing directory", SaveScreenDialog, {}, "", 1, "NODIR/X.SCR\r1\r",
+      {"save into a missing directory", SaveScreenDialog, {}, "", 1, "'NODIR/X.SCR' Enter 1 Enter",
        "Disk write error - press any key", "8C"},
       {"save over a file under a regular file", SaveScreenDialog, {{"PLAIN", "x"}}, "", 1,
-       "PLAIN/X.SCR\r1\r", "Disk write error - press any key", "8C"},
-      {"save screen 0", SaveScreenDialog, {{"T.SCR", Records(3)}}, "", 1, "T.SCR\r0\r", tooSmall,
-       "0E"},
-      {"read screen 00", ReadScreenDialog, {{"T.SCR", Records(3)}}, "", 1, "T.SCR\r00\r", tooSmall,
-       "0E"},
+       "'PLAIN/X.SCR' Enter 1 Enter", "Disk write error - press any key", "8C"},
+      {"save screen 0", SaveScreenDialog, {{"T.SCR", Records(3)}}, "", 1, "'T.SCR' Enter 0 Enter",
+       tooSmall, "0E"},
+      {"read screen 00", ReadScreenDialog, {{"T.SCR", Records(3)}}, "", 1,
+       "'T.SCR' Enter '00' Enter", tooSmall, "0E"},
       {"save with a current number below 1", SaveScreenDialog, {{"T.SCR", Records(3)}}, "T.SCR", -1,
-       "\r\r", tooSmall, "0E"},
+       "Enter Enter", tooSmall, "0E"},
       {"read with a current number 0", ReadScreenDialog, {{"T.SCR", Records(3)}}, "T.SCR", 0,
-       "\r\r", tooSmall, "0E"},
+       "Enter Enter", tooSmall, "0E"},
   };
   for (const FailureCase& c : cases) {
     Scene waiting(c.files, c.fileName, c.screenNumber);
@@ -257,7 +253,7 @@ TEST(FileDialogs, RefuseAndFailWithTheirMessageAndChangeNothing) {
         << c.label;
 
     Scene after(c.files, c.fileName, c.screenNumber);
-    EXPECT_TRUE(after.Run(c.dialog, c.keys + "x")) << c.label;
+    EXPECT_TRUE(after.Run(c.dialog, c.keys + " x")) << c.label;
     EXPECT_EQ(after.Screen(), after.design) << c.label << ": design restored";
     EXPECT_EQ(after.Kept(), after.before) << c.label << ": state and files unchanged";
   }
@@ -270,10 +266,10 @@ TEST(FileDialogs, EscInEitherFieldChangesNothing) {
     std::string keys;
   };
   const Case cases[] = {
-      {"save, Esc in the name", SaveScreenDialog, "AB\x1b"},
-      {"save, Esc in the number", SaveScreenDialog, "AB\r1\x1b"},
-      {"read, Esc in the name", ReadScreenDialog, "AB\x1b"},
-      {"read, Esc in the number", ReadScreenDialog, "\r2\x1b"},
+      {"save, Esc in the name", SaveScreenDialog, "'AB' Esc"},
+      {"save, Esc in the number", SaveScreenDialog, "'AB' Enter 1 Esc"},
+      {"read, Esc in the name", ReadScreenDialog, "'AB' Esc"},
+      {"read, Esc in the number", ReadScreenDialog, "Enter 2 Esc"},
   };
   for (const Case& c : cases) {
     Scene scene({{"T.SCR", Records(3)}}, "T.SCR", 1);

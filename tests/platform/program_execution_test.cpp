@@ -13,13 +13,13 @@
 #include <map>
 #include <sstream>
 
-#include "support/script_dir.h"
+#include "support/temp_dir.h"
 
 namespace vorlay::test {
 namespace {
 
 TEST(ExecuteProgram, OnlyAFailedStartIsAFailure) {
-  ScriptDir dir;
+  TempDir dir;
   dir.Script("plain-file", "exit 0", 0644);
   struct Case {
     const char* name;
@@ -41,7 +41,7 @@ TEST(ExecuteProgram, OnlyAFailedStartIsAFailure) {
 }
 
 TEST(ExecuteProgram, GivesTheCommandLineAsOneArgumentOrNone) {
-  ScriptDir dir;
+  TempDir dir;
   const std::string script = dir.Script("args", "printf '%s|%s' \"$#\" \"$1\" > \"" + dir.Path("out") + "\"");
   struct Case {
     std::string args, expected;
@@ -53,7 +53,7 @@ TEST(ExecuteProgram, GivesTheCommandLineAsOneArgumentOrNone) {
 }
 
 TEST(ExecuteProgram, ChildStartsWithInterruptsAtTheirDefaults) {
-  ScriptDir dir;
+  TempDir dir;
   // grep inherits the shell's dispositions, and ignored signals survive exec.
   const std::string script = dir.Script("mask", "grep SigIgn /proc/self/status > \"$1\"");
   ASSERT_EQ(ExecuteProgram(script, dir.Path("status")), 0);
@@ -81,7 +81,7 @@ constexpr int kNotRestored = 4;
 void ExitFromHandler(int) { _exit(kHandlerRan); }
 
 TEST(ExecuteProgram, EditorIgnoresInterruptsWhileTheChildRunsAndRestoresThemAfter) {
-  ScriptDir dir;
+  TempDir dir;
   const std::string script = dir.Script("interrupt", "kill -INT $PPID; kill -QUIT $PPID");
   const int status = InChildProcess([&] {
     struct sigaction handler {};
@@ -103,7 +103,7 @@ TEST(ExecuteProgram, EditorIgnoresInterruptsWhileTheChildRunsAndRestoresThemAfte
 }
 
 TEST(ExecuteProgram, TakesTheTerminalBackFromAJobControlShellThatDied) {
-  ScriptDir dir;
+  TempDir dir;
   // With job control the shell moves to its own process group and takes the terminal;
   // killed, it never hands it back.
   const std::string script = dir.Script("jobs", "set -m; kill -KILL $$");

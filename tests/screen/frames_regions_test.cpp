@@ -5,17 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "screen_rig.h"
+#include "support/screen_rig.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {
 namespace {
-
-std::string Repeat(std::string_view glyph, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
-}
 
 // A 6x5 field of dots in 07h at the top-left corner, so untouched cells show.
 void PutDots(Video& video) {

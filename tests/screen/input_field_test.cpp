@@ -3,22 +3,14 @@
 // Backspace, the terminating keys, and what stays on the screen afterwards.
 #include <gtest/gtest.h>
 
-#include <variant>
-#include <vector>
+#include <string>
 
-#include "platform/pc_keys.h"
-#include "screen_rig.h"
+#include "support/key_script.h"
+#include "support/screen_rig.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {
 namespace {
-
-// A script entry: text for its character codes, a single code, or Ext{scan} for 0, scan.
-struct Ext { std::uint8_t scan; };
-using Key = std::variant<const char*, std::uint8_t, Ext>;
-
-const Ext kLeftKey{key::kLeft};
-const Ext kRightKey{key::kRight};
 
 constexpr int kFieldX = 25;
 constexpr int kFieldY = 4;
@@ -33,14 +25,10 @@ struct Outcome {
 
 // Runs InputField at (25, 4) on a row of dots in 07h, typing in 1Eh. Fails the test if
 // the field asks for more keys than the script holds or leaves keys unread.
-Outcome RunField(std::string_view templ, const std::vector<Key>& keys) {
+Outcome RunField(std::string_view templ, std::string_view keys) {
   ScreenRig rig;
   Put(rig.video, 1, kFieldY, std::string(80, '.'));
-  for (const Key& k : keys) {
-    if (auto text = std::get_if<const char*>(&k)) rig.console.PushText(*text);
-    if (auto code = std::get_if<std::uint8_t>(&k)) rig.console.Push(*code);
-    if (auto ext = std::get_if<Ext>(&k)) rig.console.PushExtended(ext->scan);
-  }
+  PushKeys(rig.console, keys);
   Outcome out;
   try {
     rig.screen.InputField(kFieldX, kFieldY, templ, out.result, out.key, 0x1E);
@@ -67,54 +55,51 @@ TEST(InputField, EditsTheFieldAndEndsOnATerminatingKey) {
   struct Row {
     const char* name;
     const char* templ;
-    std::vector<Key> keys;
+    const char* keys;
     const char* result;
     std::uint8_t key;
     int position;
     const char* field;
     const char* attrs;
   };
-  const std::uint8_t enter = key::kEnter, bs = key::kBackspace;
   const Row rows[] = {
-      {"typing into the last position wraps to the first", "II", {"12", enter},
-       "12", 13, 1, "12", "1E1E"},
-      {"untyped positions stay blank in the result", "II", {"1", enter}, "1 ", 13, 2, "1.", "1E07"},
-      {"a refused key changes nothing", "II", {"x", enter}, "  ", 13, 1, "..", "0707"},
-      {"Esc empties the result and leaves the typing shown", "CCC", {"ab", key::kEsc},
+      {"typing into the last position wraps to the first", "II", "'12' Enter", "12", 13, 1, "12",
+       "1E1E"},
+      {"untyped positions stay blank in the result", "II", "1 Enter", "1 ", 13, 2, "1.", "1E07"},
+      {"a refused key changes nothing", "II", "x Enter", "  ", 13, 1, "..", "0707"},
+      {"Esc empties the result and leaves the typing shown", "CCC", "'ab' Esc",
        "", 27, 3, "ab.", "1E1E07"},
-      {"Tab ends and keeps the result", "CC", {"a", key::kTab}, "a ", 9, 2, "a.", "1E07"},
-      {"Ctrl-Z ends", "CC", {key::kCtrlZ}, "  ", 26, 1, "..", "0707"},
-      {"Shift-Tab ends with key 15", "CC", {"a", Ext{key::kShiftTab}}, "a ", 15, 2, "a.", "1E07"},
-      {"Ctrl-O on a C position is a character", "CC", {std::uint8_t{15}, enter},
+      {"Tab ends and keeps the result", "CC", "a Tab", "a ", 9, 2, "a.", "1E07"},
+      {"Ctrl-Z ends", "CC", "CtrlZ", "  ", 26, 1, "..", "0707"},
+      {"Shift-Tab ends with key 15", "CC", "a ShiftTab", "a ", 15, 2, "a.", "1E07"},
+      {"Ctrl-O on a C position is a character", "CC", "\x0F Enter",
        "\x0F ", 13, 2, "☼.", "1E07"},
-      {"Left on the first position goes to the last", "CCC", {kLeftKey, "z", enter},
+      {"Left on the first position goes to the last", "CCC", "Left z Enter",
        "  z", 13, 1, "..z", "07071E"},
-      {"Right on the last position goes to the first", "CCC",
-       {kRightKey, kRightKey, kRightKey, "y", enter}, "y  ", 13, 2, "y..", "1E0707"},
-      {"other extended keys change nothing", "CC",
-       {Ext{key::kHome}, Ext{key::kEnd}, Ext{key::kF1}, Ext{key::kUp}, Ext{key::kDown},
-        Ext{key::kDelete}, enter},
+      {"Right on the last position goes to the first", "CCC", "Right*3 y Enter",
+       "y  ", 13, 2, "y..", "1E0707"},
+      {"other extended keys change nothing", "CC", "Home End F1 Up Down Delete Enter",
        "  ", 13, 1, "..", "0707"},
-      {"Backspace on the first position blanks the last", "CCC", {bs, enter},
+      {"Backspace on the first position blanks the last", "CCC", "Backspace Enter",
        "   ", 13, 3, ".. ", "07071E"},
-      {"Backspace blanks a typed character", "CCC", {"ab", bs, enter},
+      {"Backspace blanks a typed character", "CCC", "'ab' Backspace Enter",
        "a  ", 13, 2, "a .", "1E1E07"},
-      {"Backspace onto a D position moves without blanking", "CD", {bs, enter},
+      {"Backspace onto a D position moves without blanking", "CD", "Backspace Enter",
        "  ", 13, 2, "..", "0707"},
-      {"Backspace onto a literal blanks it", "D/", {bs, enter}, "  ", 13, 2, ". ", "071E"},
-      {"typing steps over a template blank", "C C", {"a", enter}, "a  ", 13, 3, "a..", "1E0707"},
-      {"Left steps back over a template blank", "C C", {"a", kLeftKey, "b", enter},
+      {"Backspace onto a literal blanks it", "D/", "Backspace Enter", "  ", 13, 2, ". ", "071E"},
+      {"typing steps over a template blank", "C C", "a Enter", "a  ", 13, 3, "a..", "1E0707"},
+      {"Left steps back over a template blank", "C C", "a Left b Enter",
        "b  ", 13, 3, "b..", "1E0707"},
-      {"Backspace steps back over a template blank", "C C", {kRightKey, bs, enter},
+      {"Backspace steps back over a template blank", "C C", "Right Backspace Enter",
        "   ", 13, 1, " ..", "1E0707"},
-      {"a leading template blank is skipped from the start and on wrapping", " C", {"a", enter},
+      {"a leading template blank is skipped from the start and on wrapping", " C", "a Enter",
        " a", 13, 2, ".a", "071E"},
-      {"Backspace wraps over a leading template blank", " C", {bs, enter},
+      {"Backspace wraps over a leading template blank", " C", "Backspace Enter",
        "  ", 13, 2, ". ", "071E"},
-      {"a literal accepts only itself", "DD/DD", {"123/34", enter},
+      {"a literal accepts only itself", "DD/DD", "'123/34' Enter",
        "12/34", 13, 1, "12/34", "1E1E1E1E1E"},
-      {"a literal starts blank in the result", "D/", {"5", enter}, "5 ", 13, 2, "5.", "1E07"},
-      {"a lower-case letter is a literal", "Cx", {"aXx", enter}, "ax", 13, 1, "ax", "1E1E"},
+      {"a literal starts blank in the result", "D/", "5 Enter", "5 ", 13, 2, "5.", "1E07"},
+      {"a lower-case letter is a literal", "Cx", "'aXx' Enter", "ax", 13, 1, "ax", "1E1E"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -144,7 +129,7 @@ TEST(InputField, EachTemplateCharacterAcceptsItsKeysOnly) {
       for (const char* k = accept ? row.accepted : row.refused; *k; ++k) {
         SCOPED_TRACE(std::string("template ") + row.templ + ", key " +
                      std::to_string(static_cast<unsigned char>(*k)));
-        const Outcome out = RunField(row.templ, {static_cast<std::uint8_t>(*k), key::kEnter});
+        const Outcome out = RunField(row.templ, std::string("'") + *k + "' Enter");
         EXPECT_EQ(out.result, accept ? std::string(1, *k) : " ");
         EXPECT_EQ(out.attrs, accept ? "1E" : "07");
       }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "screen/screen_image.h"
-#include "screen_rig.h"
+#include "support/screen_rig.h"
 #include "support/snapshot.h"
 
 namespace vorlay::test {

@@ -18,12 +18,7 @@ void EditorRig::Start() {
 }
 
 bool EditorRig::RunMain() {
-  try {
-    Main(ed);
-    return true;
-  } catch (const ScriptExhausted&) {
-    return false;
-  }
+  return RunCommand([](Editor& editor) { Main(editor); });
 }
 
 bool EditorRig::RunCommand(void (*command)(Editor&)) {
@@ -31,16 +26,10 @@ bool EditorRig::RunCommand(void (*command)(Editor&)) {
     command(ed);
     return true;
   } catch (const ScriptExhausted&) {
-    return false;
+    return false;  // the command was waiting for the next key
   }
 }
 
-void EditorRig::Run() {
-  try {
-    EditLoop(ed);
-  } catch (const ScriptExhausted&) {
-    // The script is used up: the editor was waiting for the next key.
-  }
-}
+void EditorRig::Run() { RunCommand(EditLoop); }
 
 }  // namespace vorlay::test

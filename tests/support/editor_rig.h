@@ -21,11 +21,12 @@ struct EditorRig {
   void Start();
   // Runs the whole program body until the script is used up; true if it ran to its end.
   bool RunMain();
-  // Runs one command (a dialog, a panel) on the started editor until it returns or the
-  // script runs out; false means it was still waiting for a key, so the screen shows
+  // Runs one command (a tool, a dialog, a panel) on the started editor until it returns or
+  // the script runs out; false means it was still waiting for a key, so the screen shows
   // what the user would see at that moment.
   bool RunCommand(void (*command)(Editor&));
-  // Keys: plain codes, or Ext(scan) for an extended key.
+  // Raw keys: text, one code, or Ext(scan) for an extended key. Named keys are pushed as
+  // key scripts (support/key_script.h).
   void Keys(std::string_view text) { console.PushText(text); }
   void Key(std::uint8_t code) { console.Push(code); }
   void Ext(std::uint8_t scanCode) { console.PushExtended(scanCode); }

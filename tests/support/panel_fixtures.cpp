@@ -1,34 +1,19 @@
 // Panel fixtures for tests.
 #include "support/panel_fixtures.h"
 
+#include "support/snapshot.h"
+
 namespace vorlay::test {
 
-namespace {
-std::string Repeat(const std::string& piece, std::size_t count) {
-  std::string out;
-  for (std::size_t i = 0; i < count; ++i) out += piece;
-  return out;
-}
-}  // namespace
-
-void FillBusyScreen(Video& video) {
-  for (int y = 1; y <= kScreenRows; ++y) {
-    for (int x = 1; x <= kScreenColumns; ++x) {
-      video.WriteByte(CellOffset(x, y), static_cast<std::uint8_t>(33 + (x + 3 * y) % 90));
-      video.WriteByte(CellOffset(x, y) + 1, static_cast<std::uint8_t>(1 + (7 * x + 13 * y) % 254));
-    }
-  }
-}
-
 std::string SingleFrame(const std::vector<std::string>& lines) {
-  const std::size_t width = lines.empty() ? 0 : lines.front().size();
+  const int width = lines.empty() ? 0 : static_cast<int>(lines.front().size());
   std::string out = "┌" + Repeat("─", width) + "┐\n";
   for (const std::string& line : lines) out += "│" + line + "│\n";
   return out + "└" + Repeat("─", width) + "┘\n";
 }
 
 std::string AttrBlock(int columns, int rows, const std::string& attrHex) {
-  return Repeat(Repeat(attrHex, static_cast<std::size_t>(columns)) + "\n", static_cast<std::size_t>(rows));
+  return Repeat(Repeat(attrHex, columns) + "\n", rows);
 }
 
 }  // namespace vorlay::test

@@ -1,5 +1,5 @@
-// Fixtures for commands that cover the screen and must give it back: a busy screen on
-// which any missed or shifted cell shows, and the text of a single-line frame.
+// Expected panels for commands that cover the screen: the text of a single-line frame
+// and a block of one attribute.
 #pragma once
 
 #include <string>
@@ -9,8 +9,6 @@
 
 namespace vorlay::test {
 
-// Every cell differs from its neighbours in character and in attribute.
-void FillBusyScreen(Video& video);
 // A single-line frame around `lines` (all as wide as the interior), as TextRegion shows it.
 std::string SingleFrame(const std::vector<std::string>& lines);
 // `rows` lines of `columns` cells in one attribute, as AttrRegion shows them.

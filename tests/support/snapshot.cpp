@@ -57,6 +57,10 @@ std::string CellChanges(const ScreenImage& before, const ScreenImage& after) {
   return Changes(before.bytes, after.bytes);
 }
 
+std::string ScreenBytes(const Video& video) {
+  return std::string(video.Bytes().begin(), video.Bytes().end());
+}
+
 std::string TextSnapshot(const Video& video) { return TextRegion(video, 1, 1, 80, 25); }
 
 std::string TextSnapshot(const ScreenImage& image) {
@@ -80,6 +84,12 @@ std::string RowText(const Video& video, int y) {
   return line;
 }
 
+std::string Repeat(std::string_view piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
 void Put(Video& video, int x, int y, std::string_view text, std::uint8_t attr) {
   int offset = CellOffset(x, y);
   for (char ch : text) {
@@ -87,6 +97,10 @@ void Put(Video& video, int x, int y, std::string_view text, std::uint8_t attr) {
     video.WriteByte(offset + 1, attr);
     offset += 2;
   }
+}
+
+void PutCell(Video& video, int x, int y, std::uint8_t ch, std::uint8_t attr) {
+  Put(video, x, y, std::string(1, static_cast<char>(ch)), attr);
 }
 
 std::string Cp437(std::string_view utf8) {

@@ -40,6 +40,12 @@ void TempDir::Write(std::string_view name, std::string_view bytes) const {
   if (!out) throw std::runtime_error("cannot write a test file");
 }
 
+std::string TempDir::Script(std::string_view name, std::string_view body, unsigned mode) const {
+  Write(name, "#!/bin/sh\n" + std::string(body) + "\n");
+  std::filesystem::permissions(Path(name), static_cast<std::filesystem::perms>(mode));
+  return Path(name);
+}
+
 std::string TempDir::Read(std::string_view name) const {
   std::ifstream in(Path(name), std::ios::binary);
   if (!in) return "<missing>";

@@ -1,6 +1,6 @@
-// A private directory for tests on real files, removed with everything in it at the end.
-// With Enter() the process works inside it until the object goes, so bare names (such as
-// the help file's) resolve there and nothing leaks into the build tree.
+// A private directory for tests on real files and programs, removed with everything in it
+// at the end. With Enter() the process works inside it until the object goes, so bare names
+// (such as the help file's) resolve there and nothing leaks into the build tree.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,8 @@ class TempDir {
   void Enter();
   std::string Path(std::string_view name) const;
   void Write(std::string_view name, std::string_view bytes) const;
+  // Writes "#!/bin/sh" and `body` as `name` with the given mode; returns its path.
+  std::string Script(std::string_view name, std::string_view body, unsigned mode = 0755) const;
   // The whole file, or "<missing>" when there is no such file.
   std::string Read(std::string_view name) const;
   bool Exists(std::string_view name) const;

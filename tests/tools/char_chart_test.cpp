@@ -2,8 +2,13 @@
 // second call, and that help and status opened from it leave the screen as it was.
 #include <gtest/gtest.h>
 
+#include "platform/pc_keys.h"
+#include "support/busy_screen.h"
+#include "support/editor_rig.h"
+#include "support/key_script.h"
+#include "support/snapshot.h"
+#include "tool_fixtures.h"
 #include "tools/char_chart.h"
-#include "tools/tool_script.h"
 
 namespace vorlay::test {
 namespace {
@@ -19,15 +24,9 @@ void StartOnBusyScreen(EditorRig& rig, bool helpPages) {
     const std::string title = "help page " + std::to_string(page);
     ScreenLib::WriteToImage(st.helpPage(page), 'H', title, 1, 1, 0x1F);
   }
-  ArrangeBusyScreen(rig.video);
+  FillBusyScreen(rig.video);
   st.pickedChar = 200;
   rig.console.PlaceCursor(kCallerCursor.first, kCallerCursor.second);
-}
-
-std::string Repeat(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
 }
 
 // The window of (7,7)-(72,16) as it must look, and the busy screen around it.
@@ -48,7 +47,7 @@ void ExpectChartWindow(const EditorRig& rig) {
   const std::string chartRow = "0E" + Repeat("0E07", 32) + "0E\n";
   EXPECT_EQ(AttrRegion(rig.video, 7, 7, 72, 16), frameRow + Repeat(chartRow, 8) + frameRow);
   Video busy;
-  ArrangeBusyScreen(busy);
+  FillBusyScreen(busy);
   EXPECT_EQ(TextRegion(rig.video, 1, 1, 80, 6), TextRegion(busy, 1, 1, 80, 6));
   EXPECT_EQ(AttrRegion(rig.video, 1, 1, 80, 6), AttrRegion(busy, 1, 1, 80, 6));
   EXPECT_EQ(TextRegion(rig.video, 1, 17, 80, 25), TextRegion(busy, 1, 17, 80, 25));
@@ -57,7 +56,7 @@ void ExpectChartWindow(const EditorRig& rig) {
 TEST(CharChart, OpensItsWindowWithTheCursorOnCharacterZero) {
   EditorRig rig;
   StartOnBusyScreen(rig, false);
-  ASSERT_FALSE(RunTool(rig, PickChar));
+  ASSERT_FALSE(rig.RunCommand(PickChar));
   ExpectChartWindow(rig);
   EXPECT_EQ(rig.Cursor(), std::make_pair(8, 8));
 }
@@ -83,7 +82,7 @@ TEST(CharChart, CursorMovesOverTheCharactersWithWrap) {
     EditorRig rig;
     StartOnBusyScreen(rig, false);
     PushKeys(rig, c.keys);
-    ASSERT_FALSE(RunTool(rig, PickChar));
+    ASSERT_FALSE(rig.RunCommand(PickChar));
     EXPECT_EQ(rig.Cursor(), c.cursor);
   }
 }
@@ -112,11 +111,11 @@ TEST(CharChart, EnterArmsTheCharacterAndTheScreenComesBack) {
       EditorRig rig;
       StartOnBusyScreen(rig, helpPages);
       PushKeys(rig, c.keys);
-      ASSERT_TRUE(RunTool(rig, PickChar));
+      ASSERT_TRUE(rig.RunCommand(PickChar));
       EXPECT_EQ(rig.console.Pending(), 0u);
       EXPECT_EQ(rig.ed.state.charPicked, c.picked);
       EXPECT_EQ(rig.ed.state.pickedChar, c.pickedChar);
-      ExpectScreen(rig.video, ArrangeBusyScreen, {});
+      ExpectScreen(rig.video, FillBusyScreen, {});
       EXPECT_EQ(rig.Cursor(), kCallerCursor);
       EXPECT_EQ(rig.ed.state.lastKey, 0);
     }
@@ -129,7 +128,7 @@ TEST(CharChart, ChartIsBackAfterAPanelOpenedFromItCloses) {
     EditorRig rig;
     StartOnBusyScreen(rig, false);
     PushKeys(rig, std::string("Right ") + keys);
-    ASSERT_FALSE(RunTool(rig, PickChar));
+    ASSERT_FALSE(rig.RunCommand(PickChar));
     ExpectChartWindow(rig);
     EXPECT_EQ(rig.Cursor(), std::make_pair(10, 8));
   }
@@ -140,11 +139,11 @@ TEST(CharChart, ASecondCallDisarmsWithoutShowingTheChart) {
   StartOnBusyScreen(rig, false);
   rig.ed.state.charPicked = true;
   rig.ed.state.lastKey = key::kF2;
-  ASSERT_TRUE(RunTool(rig, PickChar));  // reads no key
+  ASSERT_TRUE(rig.RunCommand(PickChar));  // reads no key
   EXPECT_FALSE(rig.ed.state.charPicked);
   EXPECT_EQ(rig.ed.state.pickedChar, 200);
   EXPECT_EQ(rig.ed.state.lastKey, key::kF2);
-  ExpectScreen(rig.video, ArrangeBusyScreen, {});
+  ExpectScreen(rig.video, FillBusyScreen, {});
   EXPECT_EQ(rig.Cursor(), kCallerCursor);
 }
 

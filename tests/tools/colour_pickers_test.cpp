@@ -2,8 +2,12 @@
 // and the block colour menu: panels, cursor wrap, attribute replacement, undo.
 #include <gtest/gtest.h>
 
+#include "support/busy_screen.h"
+#include "support/editor_rig.h"
+#include "support/key_script.h"
+#include "support/snapshot.h"
+#include "tool_fixtures.h"
 #include "tools/colour_pickers.h"
-#include "tools/tool_script.h"
 
 namespace vorlay::test {
 namespace {
@@ -36,12 +40,6 @@ void SetBlock(EditorState& st, int x1, int y1, int x2, int y2) {
   st.blockY2 = static_cast<std::int16_t>(y2);
 }
 
-std::string Repeat(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
 TEST(ColourPickers, PanelOpensOnTheSideAwayFromTheAnchor) {
   struct Case {
     const char* name;
@@ -61,7 +59,7 @@ TEST(ColourPickers, PanelOpensOnTheSideAwayFromTheAnchor) {
     EditorRig rig;
     StartRig(rig);
     SetBlock(rig.ed.state, c.anchorX, 20, c.anchorX, 20);
-    ASSERT_FALSE(RunTool(rig, c.picker));
+    ASSERT_FALSE(rig.RunCommand(c.picker));
     const int inner = c.frameRight - c.frameLeft - 1;
     const std::string margin(static_cast<std::size_t>(c.frameLeft - 1), ' ');
     EXPECT_EQ(RowText(rig.video, 1), margin + "┌" + Repeat("─", inner) + "┐");
@@ -75,7 +73,7 @@ TEST(ColourPickers, BackgroundPanelShowsTheEightSwatches) {
   EditorRig rig;
   StartRig(rig);
   SetBlock(rig.ed.state, 21, 12, 24, 13);
-  ASSERT_FALSE(RunTool(rig, PickBackground));
+  ASSERT_FALSE(rig.RunCommand(PickBackground));
   EXPECT_EQ(TextRegion(rig.video, 2, 1, 7, 10),
             "┌────┐\n" + Repeat("│    │\n", 8) + "└────┘\n");
   EXPECT_EQ(AttrRegion(rig.video, 2, 1, 7, 1), "0E0E0E0E0E0E\n");
@@ -89,7 +87,7 @@ TEST(ColourPickers, ForegroundSamplesStandOnTheAnchorsBackground) {
   StartRig(rig);
   Put(rig.video, 21, 12, "b", 0x1E);
   SetBlock(rig.ed.state, 21, 12, 24, 13);
-  ASSERT_FALSE(RunTool(rig, PickForeground));
+  ASSERT_FALSE(rig.RunCommand(PickForeground));
   EXPECT_EQ(TextRegion(rig.video, 2, 1, 11, 6),
             "┌────────┐\n" + Repeat("│BBBBBBBB│\n", 4) + "└────────┘\n");
   EXPECT_EQ(AttrRegion(rig.video, 3, 2, 10, 5),
@@ -121,7 +119,7 @@ TEST(ColourPickers, CursorWrapsWithinThePanel) {
     StartRig(rig);
     SetBlock(rig.ed.state, 21, 12, 24, 13);
     PushKeys(rig, c.keys);
-    ASSERT_FALSE(RunTool(rig, c.picker));
+    ASSERT_FALSE(rig.RunCommand(c.picker));
     EXPECT_EQ(rig.Cursor(), c.cursor);
   }
 }
@@ -153,7 +151,7 @@ TEST(ColourPickers, BlockUseReplacesTheAnchorsAttributeInsideTheBlock) {
     SetBlock(rig.ed.state, c.x1, c.y1, c.x2, c.y2);
     rig.console.PlaceCursor(c.x2, c.y2);
     PushKeys(rig, c.keys);
-    ASSERT_TRUE(RunTool(rig, c.picker));
+    ASSERT_TRUE(rig.RunCommand(c.picker));
     ExpectScreen(rig.video, ArrangeColours, c.changes);
     EXPECT_EQ(rig.Cursor(), std::make_pair(c.x1, c.y1));
     EXPECT_EQ(rig.ed.state.lastKey, 0);
@@ -210,12 +208,12 @@ TEST(BlockColourMenu, CursorLeftOfOrAboveTheStartDoesNothing) {
     StartRig(rig);
     rig.ed.screen.SaveScreen(rig.ed.state.toolImage());  // an outer tool's copy to keep
     const std::string toolCopy = TextSnapshot(rig.ed.state.toolImage());
-    ArrangeBusyScreen(rig.video);
+    FillBusyScreen(rig.video);
     const std::string busyScreen = TextSnapshot(rig.video);
     SetBlock(rig.ed.state, 21, 12, 21, 12);
     rig.ed.state.lastKey = 97;
     rig.console.PlaceCursor(x, y);
-    ASSERT_TRUE(RunTool(rig, BlockColourMenu));  // returns without reading a key
+    ASSERT_TRUE(rig.RunCommand(BlockColourMenu));  // returns without reading a key
     EXPECT_EQ(TextSnapshot(rig.ed.state.toolImage()), toolCopy);
     EXPECT_EQ(TextSnapshot(rig.video), busyScreen);
     EXPECT_EQ(rig.ed.state.lastKey, 97);
@@ -250,7 +248,7 @@ TEST(BlockColourMenu, PicksStackUpUntilEnterKeepsOrEscUndoesThem) {
     SetBlock(rig.ed.state, 21, 12, 0, 0);
     rig.console.PlaceCursor(24, 13);
     PushKeys(rig, c.keys);
-    ASSERT_TRUE(RunTool(rig, BlockColourMenu));
+    ASSERT_TRUE(rig.RunCommand(BlockColourMenu));
     EXPECT_EQ(rig.console.Pending(), 0u);
     ExpectScreen(rig.video, ArrangeColours, c.changes);
     EXPECT_EQ(rig.Cursor(), c.cursor);

@@ -6,40 +6,34 @@
 #include <utility>
 #include <vector>
 
-#include "platform/pc_keys.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
-#include "support/patterned_screen.h"
+#include "support/key_script.h"
 #include "support/snapshot.h"
+#include "tool_fixtures.h"
 
 namespace vorlay::test {
 namespace {
 
 using Place = std::pair<int, int>;
 
-std::string Ext(std::uint8_t scanCode) { return {'\0', static_cast<char>(scanCode)}; }
-
 std::string PlaceName(Place place) {
   return "(" + std::to_string(place.first) + "," + std::to_string(place.second) + ")";
 }
 
-// An editor with a patterned screen and the cursor at `start`, about to press Alt-U.
+// An editor with a busy screen and the cursor at `start`, about to press Alt-U.
 struct CursorRig {
   explicit CursorRig(Place start) {
     rig.Start();
-    PaintPattern(rig.video);
+    FillBusyScreen(rig.video);
     background = rig.video;
     rig.video.SetCursor(start.first, start.second);
-    rig.Ext(key::kAltU);
+    PushKeys(rig, "AltU");
   }
 
   EditorRig rig;
   Video background;
 };
-
-void ExpectSameScreen(const Video& actual, const Video& expected, const std::string& name) {
-  EXPECT_EQ(TextSnapshot(actual), TextSnapshot(expected)) << name;
-  EXPECT_EQ(AttrSnapshot(actual), AttrSnapshot(expected)) << name;
-}
 
 TEST(CoordinateCursor, JunctionAndLabelByPlace) {
   struct Case {
@@ -74,29 +68,26 @@ TEST(CoordinateCursor, MovingShowsWhatStartingThereShows) {
   struct Case {
     const char* name;
     Place start;
-    std::string keys;
+    const char* keys;
     Place end;
   };
   const Case cases[] = {
-      {"Left on column 1 wraps in the row", {1, 10}, Ext(key::kLeft), {80, 10}},
-      {"Right on column 80 wraps in the row", {80, 10}, Ext(key::kRight), {1, 10}},
-      {"Up on row 1 wraps in the column", {30, 1}, Ext(key::kUp), {30, 25}},
-      {"Down on row 25 wraps in the column", {30, 25}, Ext(key::kDown), {30, 1}},
-      {"Home from below row 14", {60, 20}, Ext(key::kHome), {1, 1}},
-      {"PgUp", {40, 13}, Ext(key::kPgUp), {80, 1}},
-      {"End", {40, 13}, Ext(key::kEnd), {1, 25}},
-      {"PgDn", {40, 13}, Ext(key::kPgDn), {80, 25}},
-      {"across both label boundaries", {39, 14}, Ext(key::kRight) + Ext(key::kDown), {40, 15}},
-      {"an H typed ahead of Enter moves up", {20, 10}, "\rH", {20, 9}},
-      {"a K typed ahead of Enter moves left", {20, 10}, "\rK", {19, 10}},
-      {"other keys do nothing",
-       {20, 10},
-       Ext(key::kF1) + Ext(key::kF3) + Ext(key::kInsert) + "\x01\x09",
-       {20, 10}},
+      {"Left on column 1 wraps in the row", {1, 10}, "Left", {80, 10}},
+      {"Right on column 80 wraps in the row", {80, 10}, "Right", {1, 10}},
+      {"Up on row 1 wraps in the column", {30, 1}, "Up", {30, 25}},
+      {"Down on row 25 wraps in the column", {30, 25}, "Down", {30, 1}},
+      {"Home from below row 14", {60, 20}, "Home", {1, 1}},
+      {"PgUp", {40, 13}, "PgUp", {80, 1}},
+      {"End", {40, 13}, "End", {1, 25}},
+      {"PgDn", {40, 13}, "PgDn", {80, 25}},
+      {"across both label boundaries", {39, 14}, "Right Down", {40, 15}},
+      {"an H typed ahead of Enter moves up", {20, 10}, "Enter H", {20, 9}},
+      {"a K typed ahead of Enter moves left", {20, 10}, "Enter K", {19, 10}},
+      {"other keys do nothing", {20, 10}, "F1 F3 Insert \x01 Tab", {20, 10}},
   };
   for (const Case& c : cases) {
     CursorRig moved(c.start);
-    moved.rig.Keys(c.keys);
+    PushKeys(moved.rig, c.keys);
     moved.rig.Run();
     CursorRig there(c.end);
     there.rig.Run();
@@ -114,43 +105,41 @@ TEST(CoordinateCursor, EnterKeepsAndEscTakesBack) {
   struct Case {
     const char* name;
     Place start;
-    std::string keys;
+    const char* keys;
     std::vector<Placed> placed;  // always in backupImage; on the screen after Enter only
     bool kept;
     Place cursor;
   };
-  const std::string right = Ext(key::kRight);
-  const std::string down = Ext(key::kDown);
   const Case cases[] = {
-      {"Enter at once changes nothing", {40, 13}, "\r", {}, true, {40, 13}},
+      {"Enter at once changes nothing", {40, 13}, "Enter", {}, true, {40, 13}},
       {"Enter keeps the characters and takes the cursor to the marker",
        {40, 13},
-       "a" + right + "b" + down + "\r",
+       "a Right b Down Enter",
        {{40, 13, 'a'}, {41, 13, 'b'}},
        true,
        {41, 14}},
       {"a second character in place replaces the first",
        {10, 5},
-       "ab\r",
+       "a b Enter",
        {{10, 5, 'b'}},
        true,
        {10, 5}},
       {"a second Enter typed ahead still takes the marker away",
        {40, 13},
-       "\r\r",
+       "Enter Enter",
        {},
        true,
        {40, 13}},
-      {"a double Enter after a move", {40, 13}, right + "\r\r", {}, true, {41, 13}},
+      {"a double Enter after a move", {40, 13}, "Right Enter Enter", {}, true, {41, 13}},
       {"Esc takes back every character and the cursor",
        {10, 5},
-       "a" + right + "\xB2" + down + down + "\x1B",
+       "a Right \xB2 Down Down Esc",
        {{10, 5, 'a'}, {11, 5, '\xB2'}},
        false,
        {10, 5}},
       {"Esc typed ahead of Enter takes everything back",
        {10, 5},
-       "x\r\x1B",
+       "x Enter Esc",
        {{10, 5, 'x'}},
        false,
        {10, 5}},
@@ -158,7 +147,7 @@ TEST(CoordinateCursor, EnterKeepsAndEscTakesBack) {
   for (const Case& c : cases) {
     CursorRig cursor(c.start);
     cursor.rig.ed.state.currentAttr = 0x5A;  // placed characters ignore the current colour
-    cursor.rig.Keys(c.keys);
+    PushKeys(cursor.rig, c.keys);
     cursor.rig.Run();
     Video withPlaced = cursor.background;
     for (const Placed& p : c.placed)
@@ -172,14 +161,14 @@ TEST(CoordinateCursor, EnterKeepsAndEscTakesBack) {
 
 TEST(CoordinateCursor, PlacedCharacterUnderTheLabelShowsAgain) {
   // x placed at (9,13); the marker at (7,12) puts its label over it, at (7,13) below it.
-  const std::string toCover = "x" + Ext(key::kUp) + Ext(key::kLeft) + Ext(key::kLeft);
+  const std::string toCover = "x Up Left Left";
   CursorRig covered({9, 13});
-  covered.rig.Keys(toCover);
+  PushKeys(covered.rig, toCover);
   covered.rig.Run();
   EXPECT_EQ(TextRegion(covered.rig.video, 9, 13, 15, 13), "( 7,12)\n");
 
   CursorRig uncovered({9, 13});
-  uncovered.rig.Keys(toCover + Ext(key::kDown));
+  PushKeys(uncovered.rig, toCover + " Down");
   uncovered.rig.Run();
   EXPECT_EQ(TextRegion(uncovered.rig.video, 9, 13, 9, 13), "x\n");
   EXPECT_EQ(AttrRegion(uncovered.rig.video, 9, 13, 9, 13), "0E\n");

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "platform/font8x8.h"
-#include "platform/pc_keys.h"
+#include "support/busy_screen.h"
 #include "support/editor_rig.h"
-#include "support/patterned_screen.h"
+#include "support/key_script.h"
 #include "support/snapshot.h"
+#include "tool_fixtures.h"
 
 namespace vorlay::test {
 namespace {
@@ -26,8 +27,6 @@ struct Letter {
 };
 
 using CellOffsets = std::pair<int, int>;  // letterCol, letterRow
-
-std::string Ext(std::uint8_t scanCode) { return {'\0', static_cast<char>(scanCode)}; }
 
 // What the screen should show: the background; each letter's lit font bits in dark shade
 // and, with its shadow, the cells whose up-left neighbour is lit in light shade; the marker
@@ -60,22 +59,20 @@ Video ExpectedScreen(const Video& background, const std::vector<Letter>& letters
   return expected;
 }
 
-// An editor with a patterned screen and the cursor at (x, y), about to press Alt-L.
+// An editor with a busy screen and the cursor at (x, y), about to press Alt-L.
 struct LetterRig {
   LetterRig(int x, int y) {
     rig.Start();
-    PaintPattern(rig.video);
+    FillBusyScreen(rig.video);
     background = rig.video;
     chartBefore = rig.ed.state.chartImage();
     rig.video.SetCursor(x, y);
-    rig.Ext(key::kAltL);
+    PushKeys(rig, "AltL");
   }
 
   void ExpectScreen(const std::vector<Letter>& letters, std::optional<CellOffsets> marker,
                     const std::string& name) const {
-    const Video expected = ExpectedScreen(background, letters, marker);
-    EXPECT_EQ(TextSnapshot(rig.video), TextSnapshot(expected)) << name;
-    EXPECT_EQ(AttrSnapshot(rig.video), AttrSnapshot(expected)) << name;
+    ExpectSameScreen(rig.video, ExpectedScreen(background, letters, marker), name);
   }
 
   bool ChartUntouched() {
@@ -90,8 +87,6 @@ struct LetterRig {
 };
 
 TEST(LargeLetters, TypedKeysDrawLettersInTheGrid) {
-  const std::string left = Ext(key::kLeft);
-  const std::string right = Ext(key::kRight);
   const std::string thirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd";
   std::vector<Letter> grid;
   for (int i = 0; i < 30; ++i) {
@@ -110,37 +105,33 @@ TEST(LargeLetters, TypedKeysDrawLettersInTheGrid) {
   const Case cases[] = {
       {"a letter lights its font bits", "A", {{'A', 0, 0}}, {8, 0}},
       {"a control code draws its glyph", "\x01", {{1, 0, 0}}, {8, 0}},
-      {"a blank shows the background", " ", {}, {8, 0}},
-      {"the shadow is cut at the cell edges", "\x13\x01", {{1, 0, 0, true}}, {8, 0}},
-      {"Ctrl-S again turns the shadow off",
-       "\x13"
-       "A\x13"
-       "B",
-       {{'A', 0, 0, true}, {'B', 8, 0}},
+      {"a blank shows the background", "Space", {}, {8, 0}},
+      {"the shadow is cut at the cell edges", "CtrlS \x01", {{1, 0, 0, true}}, {8, 0}},
+      {"Ctrl-S again turns the shadow off", "CtrlS A CtrlS B", {{'A', 0, 0, true}, {'B', 8, 0}},
        {16, 0}},
-      {"typing over a letter replaces it", "\x13W" + left + "\x13.", {{'.', 0, 0}}, {8, 0}},
+      {"typing over a letter replaces it", "CtrlS W Left CtrlS .", {{'.', 0, 0}}, {8, 0}},
       {"after the tenth letter the next letter row",
-       thirty.substr(0, 10),
+       "'" + thirty.substr(0, 10) + "'",
        std::vector<Letter>(grid.begin(), grid.begin() + 10),
        {0, 8}},
-      {"after the thirtieth the top-left cell", thirty, grid, {0, 0}},
-      {"the thirty-first letter replaces the first", thirty + "e", gridThenOne, {8, 0}},
-      {"Right moves on without drawing", right + right + "A", {{'A', 16, 0}}, {24, 0}},
-      {"Left from the first cell goes to the last", left + "Z", {{'Z', 72, 16}}, {0, 0}},
-      {"Backspace erases the letter before the marker", "AB\b", {{'A', 0, 0}}, {8, 0}},
-      {"Backspace from the first cell erases the last", left + "Z\b", {}, {72, 16}},
+      {"after the thirtieth the top-left cell", "'" + thirty + "'", grid, {0, 0}},
+      {"the thirty-first letter replaces the first", "'" + thirty + "' e", gridThenOne, {8, 0}},
+      {"Right moves on without drawing", "Right Right A", {{'A', 16, 0}}, {24, 0}},
+      {"Left from the first cell goes to the last", "Left Z", {{'Z', 72, 16}}, {0, 0}},
+      {"Backspace erases the letter before the marker", "A B Backspace", {{'A', 0, 0}}, {8, 0}},
+      {"Backspace from the first cell erases the last", "Left Z Backspace", {}, {72, 16}},
       {"codes 128-255 and other extended keys do nothing",
-       "\x80\xB0\xFF" + Ext(key::kF2) + Ext(key::kDown) + Ext(key::kHome) + Ext(key::kAltL),
+       "\x80 \xB0 \xFF F2 Down Home AltL",
        {},
        {0, 0}},
       {"F1 and F3 return to the mode untouched",
-       "A" + Ext(key::kF3) + "C" + Ext(key::kF1) + "C" + "B",
+       "A F3 C F1 C B",
        {{'A', 0, 0}, {'B', 8, 0}},
        {16, 0}},
   };
   for (const Case& c : cases) {
     LetterRig letters(1, 1);
-    letters.rig.Keys(c.keys);
+    PushKeys(letters.rig, c.keys);
     letters.rig.Run();
     letters.ExpectScreen(c.letters, c.marker, c.name);
     EXPECT_EQ(letters.rig.Cursor(), std::make_pair(1, 1)) << c.name;
@@ -168,7 +159,6 @@ TEST(LargeLetters, StartsInTheCellOfTheCursor) {
 }
 
 TEST(LargeLetters, EnterKeepsAndEscTakesBack) {
-  const std::string left = Ext(key::kLeft);
   struct Case {
     const char* name;
     std::string keys;
@@ -177,11 +167,11 @@ TEST(LargeLetters, EnterKeepsAndEscTakesBack) {
   };
   const Case cases[] = {
       {"Enter leaves the cursor at the next cell's bottom-left",
-       "AB\r",
+       "A B Enter",
        {{'A', 0, 0}, {'B', 8, 0}},
        {17, 8}},
       {"Enter after the tenth letter",
-       "0123456789\r",
+       "'0123456789' Enter",
        {{'0', 0, 0},
         {'1', 8, 0},
         {'2', 16, 0},
@@ -193,20 +183,13 @@ TEST(LargeLetters, EnterKeepsAndEscTakesBack) {
         {'8', 64, 0},
         {'9', 72, 0}},
        {1, 16}},
-      {"Enter gives back the cells under the marker", "y" + left + "\r", {{'y', 0, 0}}, {1, 8}},
-      {"Enter in the last cell", left + "\r", {}, {73, 24}},
-      {"Esc takes back every letter and the marker",
-       "\x13"
-       "AB" +
-           left +
-           "\x13"
-           "C\x1B",
-       {},
-       {1, 1}},
+      {"Enter gives back the cells under the marker", "y Left Enter", {{'y', 0, 0}}, {1, 8}},
+      {"Enter in the last cell", "Left Enter", {}, {73, 24}},
+      {"Esc takes back every letter and the marker", "CtrlS A B Left CtrlS C Esc", {}, {1, 1}},
   };
   for (const Case& c : cases) {
     LetterRig letters(1, 1);
-    letters.rig.Keys(c.keys);
+    PushKeys(letters.rig, c.keys);
     letters.rig.Run();
     letters.ExpectScreen(c.letters, std::nullopt, c.name);
     EXPECT_EQ(letters.rig.Cursor(), c.cursor) << c.name;

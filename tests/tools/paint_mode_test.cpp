@@ -2,8 +2,11 @@
 // and the pickers work inside it, Esc undoes everything since F5.
 #include <gtest/gtest.h>
 
+#include "support/editor_rig.h"
+#include "support/key_script.h"
+#include "support/snapshot.h"
+#include "tool_fixtures.h"
 #include "tools/paint_mode.h"
-#include "tools/tool_script.h"
 
 namespace vorlay::test {
 namespace {
@@ -35,7 +38,7 @@ void RunCases(const std::vector<Case>& cases) {
     ArrangePaint(rig.video);
     rig.console.PlaceCursor(c.start.first, c.start.second);
     PushKeys(rig, c.keys);
-    ASSERT_TRUE(RunTool(rig, PaintMode));
+    ASSERT_TRUE(rig.RunCommand(PaintMode));
     EXPECT_EQ(rig.console.Pending(), 0u);
     ExpectScreen(rig.video, ArrangePaint, c.changes);
     EXPECT_EQ(rig.Cursor(), c.cursor);
@@ -52,7 +55,7 @@ TEST(PaintMode, ArrowsPaintInTheStartCellsColourAndOtherMovesDoNot) {
        {{41, 12, "DEF", 0x1E}}, {43, 12}},
       {"up and down paint too", kStart, "Up Down Down Enter",
        {{40, 11, " ", 0x1E}, {40, 13, " ", 0x1E}}, {40, 13}},
-      {"Space and Backspace move without painting", kStart, "Space Space Bksp Enter", {},
+      {"Space and Backspace move without painting", kStart, "Space Space Backspace Enter", {},
        {41, 12}},
       {"Right from column 80 paints column 1 of the same row", {80, 5}, "Right Enter",
        {{1, 5, "Z", 0x4F}}, {1, 5}},

@@ -1,24 +1,13 @@
-// Fixtures and expected frames for the tool tests.
+// Expected frames and screens for the tool tests.
 #include "tool_fixtures.h"
+
+#include <gtest/gtest.h>
 
 #include <array>
 
 #include "support/snapshot.h"
 
 namespace vorlay::test {
-
-std::uint8_t PatternAttr(int x, int y) {
-  return static_cast<std::uint8_t>(((x - 1) % 8) << 4 | ((y - 1) % 15 + 1));
-}
-
-void FillPattern(Video& video) {
-  for (int y = 1; y <= kScreenRows; ++y) {
-    for (int x = 1; x <= kScreenColumns; ++x) {
-      const char letter = static_cast<char>('a' + (x + y) % 26);
-      Put(video, x, y, std::string(1, letter), PatternAttr(x, y));
-    }
-  }
-}
 
 void PaintFrame(Video& video, int x1, int y1, int x2, int y2, std::uint8_t style,
                 std::uint8_t attr) {
@@ -43,5 +32,17 @@ void PaintFrame(Video& video, int x1, int y1, int x2, int y2, std::uint8_t style
 }
 
 std::string Screen(const Video& video) { return TextSnapshot(video) + AttrSnapshot(video); }
+
+void ExpectSameScreen(const Video& actual, const Video& expected, const std::string& what) {
+  EXPECT_EQ(TextSnapshot(actual), TextSnapshot(expected)) << what;
+  EXPECT_EQ(AttrSnapshot(actual), AttrSnapshot(expected)) << what;
+}
+
+void ExpectScreen(const Video& actual, void (*arrange)(Video&), const std::vector<CellRun>& changes) {
+  Video expected;
+  arrange(expected);
+  for (const CellRun& run : changes) Put(expected, run.x, run.y, run.text, run.attr);
+  ExpectSameScreen(actual, expected);
+}
 
 }  // namespace vorlay::test
