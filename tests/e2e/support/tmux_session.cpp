@@ -111,17 +111,23 @@ void TmuxSession::StartEditor(const std::vector<std::string>& args) {
 }
 
 void TmuxSession::PressThroughStartUp(bool named) {
+  // Set once the read dialog has been offered and cancelled: the design it gives back is
+  // blank, and the cursor stays in the dialog's name field where the Esc left it.
+  bool dismissed = false;
   const bool ready = WaitUntil(
       [&] {
         if (!AlternateScreen()) return false;
-        const std::vector<std::string> lines = Lines();
         const std::string screen = Screen();
         if (screen.find(kReadDialogPrompt) != std::string::npos) {
           Keys({"Escape"});
-          WaitUntil([&] { return Screen().find(kReadDialogPrompt) == std::string::npos; }, kPatience);
+          dismissed = WaitUntil([&] { return Screen().find(kReadDialogPrompt) == std::string::npos; }, kPatience);
           return false;
         }
-        if (named || AllBlank(lines)) return Cursor() == std::make_pair(40, 13);
+        if (dismissed) return AllBlank(Lines());
+        // A screen read from the command line comes with no dialog, the cursor at (40,13).
+        if (named) return Cursor() == std::make_pair(40, 13);
+        // Blank before the dialog is only a frame half drawn; wait for the rest.
+        if (AllBlank(Lines())) return false;
         // Any other screen at start-up is the opening screen, which waits for a key.
         Keys({"Escape"});
         WaitUntil([&] { return Screen() != screen; }, kPatience);
@@ -129,6 +135,16 @@ void TmuxSession::PressThroughStartUp(bool named) {
       },
       kPatience);
   if (!ready) throw std::runtime_error("the editor did not get ready; screen:\n" + Screen());
+}
+
+void TmuxSession::MoveCursor(int x, int y) {
+  std::vector<std::string> command = {"send-keys", "-t", "vorlay", "Home"};
+  command.insert(command.end(), static_cast<std::size_t>(y - 1), "Down");
+  command.insert(command.end(), static_cast<std::size_t>(x - 1), "Right");
+  Tmux(command);
+  if (!WaitForCursor(x, y)) {
+    throw std::runtime_error("the cursor did not reach (" + std::to_string(x) + "," + std::to_string(y) + ")");
+  }
 }
 
 void TmuxSession::Keys(std::initializer_list<std::string_view> names) {

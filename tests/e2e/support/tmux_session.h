@@ -48,12 +48,16 @@ class TmuxSession {
   // Starts the program with `args` under a small shell that records the terminal's
   // modes before and after it, and its exit status.
   void Start(const std::vector<std::string>& args = {});
-  // Starts the program and presses through start-up (the opening screen, the read
-  // dialog) until the editor waits on its screen with the cursor at (40,13).
+  // Starts the program and presses through start-up until the editor waits in its edit
+  // loop: past the opening screen (any key) and the read dialog (Esc), which leaves a
+  // blank screen with the cursor in the dialog's name field. Given a screen file and a
+  // number it opens that screen with the cursor at (40,13) and no dialog.
   void StartEditor(const std::vector<std::string>& args = {});
   // The pressing-through part alone, for a program already started. `named` is true
   // when it was given a screen file and number (then its screen need not be blank).
   void PressThroughStartUp(bool named = false);
+  // Puts the editing cursor at (x, y) with Home and the arrow keys, and waits for it.
+  void MoveCursor(int x, int y);
 
   // Keys by tmux name: "Left", "C-Right", "M-q", "Escape", "F7", "Enter", "y".
   void Keys(std::initializer_list<std::string_view> names);
