@@ -110,6 +110,13 @@ void TmuxSession::StartEditor(const std::vector<std::string>& args) {
   PressThroughStartUp(args.size() == 2);
 }
 
+void TmuxSession::StartEditorAgain(const std::vector<std::string>& args) {
+  if (!Dir().Exists("status")) throw std::runtime_error("the program is still running");
+  Tmux({"kill-server"});
+  for (const char* record : {"status", "stty.before", "stty.after"}) std::remove(Dir().File(record).c_str());
+  StartEditor(args);
+}
+
 void TmuxSession::PressThroughStartUp(bool named) {
   // Set once the read dialog has been offered and cancelled: the design it gives back is
   // blank, and the cursor stays in the dialog's name field where the Esc left it.
@@ -219,8 +226,13 @@ std::string TmuxSession::Screen() {
   return screen;
 }
 
+std::vector<std::vector<TermCell>> TmuxSession::Cells() {
+  // -N keeps the blanks at the ends of the rows, which carry colours too.
+  return ParseCapture(Tmux({"capture-pane", "-p", "-e", "-N", "-t", "vorlay"}));
+}
+
 TermCell TmuxSession::Cell(int x, int y) {
-  const auto rows = ParseCapture(Tmux({"capture-pane", "-p", "-e", "-t", "vorlay"}));
+  const auto rows = Cells();
   if (y < 1 || y > static_cast<int>(rows.size())) return {};
   const auto& row = rows[y - 1];
   return x >= 1 && x <= static_cast<int>(row.size()) ? row[x - 1] : TermCell{};

@@ -53,6 +53,9 @@ class TmuxSession {
   // blank screen with the cursor in the dialog's name field. Given a screen file and a
   // number it opens that screen with the cursor at (40,13) and no dialog.
   void StartEditor(const std::vector<std::string>& args = {});
+  // Once the program has ended: runs it again in the same directory (whatever it wrote
+  // there stays) and presses through start-up as StartEditor does.
+  void StartEditorAgain(const std::vector<std::string>& args = {});
   // The pressing-through part alone, for a program already started. `named` is true
   // when it was given a screen file and number (then its screen need not be blank).
   void PressThroughStartUp(bool named = false);
@@ -75,6 +78,8 @@ class TmuxSession {
   // All rows, one per line: for failure messages.
   std::string Screen();
   TermCell Cell(int x, int y);
+  // Every cell of every row, trailing blanks included: Cells()[y - 1][x - 1].
+  std::vector<std::vector<TermCell>> Cells();
   // The terminal cursor, 1-based.
   std::pair<int, int> Cursor();
   bool AlternateScreen();
