@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/font8x8.h"
+#include "support/large_letter.h"
 #include "support/screen_fixture.h"
 #include "support/tmux_session.h"
 
@@ -114,31 +114,6 @@ TEST(Tools, F10AOpensTheColourMenuForTheBlock) {
   ASSERT_TRUE(term.WaitForRow(5, kTo10 + "Hello")) << "typing again, at the block's corner\n" << term.Screen();
   for (int x = 10; x <= 14; ++x) EXPECT_EQ(term.Cell(x, 5).bg, kRed) << "column " << x;
   EXPECT_EQ(term.Cell(15, 5).bg, kBlack) << "outside the block";
-}
-
-// The 8 rows of a large letter as the terminal shows them: dark shade where the font's
-// pixel is lit, with a shadow light shade where the pixel up and to the left is lit.
-// One line per row.
-std::string LargeLetter(char letter, bool shadow) {
-  const Glyph8x8 glyph = FontGlyph8x8(static_cast<std::uint8_t>(letter));
-  auto lit = [&](int dx, int dy) { return dx >= 0 && dy >= 0 && (glyph[dy] & (0x80 >> dx)) != 0; };
-  std::string rows;
-  for (int dy = 0; dy < 8; ++dy) {
-    for (int dx = 0; dx < 8; ++dx) rows += lit(dx, dy) ? "▓" : shadow && lit(dx - 1, dy - 1) ? "░" : " ";
-    rows += "\n";
-  }
-  return rows;
-}
-
-// The glyphs of the 8x8 cells from (x, y), one line per row.
-std::string LetterCell(TmuxSession& term, int x, int y) {
-  const auto cells = term.Cells();
-  std::string rows;
-  for (int dy = 0; dy < 8; ++dy) {
-    for (int dx = 0; dx < 8; ++dx) rows += cells.at(y + dy - 1).at(x + dx - 1).glyph;
-    rows += "\n";
-  }
-  return rows;
 }
 
 TEST(Tools, AltLWritesLargeLettersWithAShadowAfterCtrlS) {

@@ -62,4 +62,24 @@ std::string ScreenMismatches(const std::vector<std::vector<TermCell>>& screen, s
   return report;
 }
 
+std::string RecordMismatches(std::string_view got, std::string_view want, int limit) {
+  if (got.size() != want.size()) {
+    return std::to_string(got.size()) + " bytes where " + std::to_string(want.size()) + " were expected";
+  }
+  std::string report;
+  int wrong = 0;
+  for (std::size_t at = 0; at + 1 < want.size(); at += 2) {
+    if (got.substr(at, 2) == want.substr(at, 2)) continue;
+    if (++wrong > limit) continue;
+    char line[96];
+    std::snprintf(line, sizeof line, "(%zu,%zu): want code %d attr %02Xh, got code %d attr %02Xh\n",
+                  at / 2 % 80 + 1, at / 160 + 1, static_cast<std::uint8_t>(want[at]),
+                  static_cast<std::uint8_t>(want[at + 1]), static_cast<std::uint8_t>(got[at]),
+                  static_cast<std::uint8_t>(got[at + 1]));
+    report += line;
+  }
+  if (wrong > limit) report += "... " + std::to_string(wrong) + " cells differ in all\n";
+  return report;
+}
+
 }  // namespace vorlay::e2e

@@ -21,6 +21,10 @@ TermCell ExpectedLook(std::uint8_t code, std::uint8_t attr);
 std::string ScreenMismatches(const std::vector<std::vector<TermCell>>& screen, std::string_view record,
                              int limit = 10);
 
+// The cells in which two records differ (at most `limit`), or that a size differs;
+// empty when they are the same bytes.
+std::string RecordMismatches(std::string_view got, std::string_view want, int limit = 10);
+
 // The byte offset of cell (x, y) in a record, 1-based: its character, then its attribute.
 inline std::size_t CellOffset(int x, int y) { return static_cast<std::size_t>(((y - 1) * 80 + x - 1) * 2); }
 

@@ -35,6 +35,7 @@ constexpr const char* kConfig =
     "set -g remain-on-exit on\n";
 
 constexpr const char* kReadDialogPrompt = "Read screen from which file? (ESC cancels)";
+constexpr const char* kSizeMessage = "Please make the terminal at least 80x25";
 
 std::string ServerName() {
   static std::atomic<int> sessions{0};
@@ -118,8 +119,10 @@ void TmuxSession::StartEditorAgain(const std::vector<std::string>& args) {
 }
 
 void TmuxSession::PressThroughStartUp(bool named) {
-  // Set once the read dialog has been offered and cancelled: the design it gives back is
+  // The opening screen gets one key, even if it was caught half drawn; the read dialog
+  // always follows it. Once the dialog has been cancelled the design it gives back is
   // blank, and the cursor stays in the dialog's name field where the Esc left it.
+  bool openingKeyed = false;
   bool dismissed = false;
   const bool ready = WaitUntil(
       [&] {
@@ -133,11 +136,10 @@ void TmuxSession::PressThroughStartUp(bool named) {
         if (dismissed) return AllBlank(Lines());
         // A screen read from the command line comes with no dialog, the cursor at (40,13).
         if (named) return Cursor() == std::make_pair(40, 13);
-        // Blank before the dialog is only a frame half drawn; wait for the rest.
-        if (AllBlank(Lines())) return false;
-        // Any other screen at start-up is the opening screen, which waits for a key.
+        // A terminal still too small drops keys; blank is a frame not yet drawn.
+        if (openingKeyed || AllBlank(Lines()) || screen.find(kSizeMessage) != std::string::npos) return false;
         Keys({"Escape"});
-        WaitUntil([&] { return Screen() != screen; }, kPatience);
+        openingKeyed = true;
         return false;
       },
       kPatience);
@@ -158,6 +160,10 @@ void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
   std::vector<std::string> command = {"send-keys", "-t", "vorlay"};
   for (std::string_view name : names) command.emplace_back(name);
   Tmux(command);
+}
+
+void TmuxSession::Keys(std::string_view name, int times) {
+  Tmux({"send-keys", "-t", "vorlay", "-N", std::to_string(times), std::string(name)});
 }
 
 void TmuxSession::Type(std::string_view text) { Tmux({"send-keys", "-t", "vorlay", "-l", std::string(text)}); }

@@ -64,6 +64,8 @@ class TmuxSession {
 
   // Keys by tmux name: "Left", "C-Right", "M-q", "Escape", "F7", "Enter", "y".
   void Keys(std::initializer_list<std::string_view> names);
+  // One key by name, pressed `times` times.
+  void Keys(std::string_view name, int times);
   // Literal UTF-8 text, typed as it stands.
   void Type(std::string_view text);
   // Raw bytes, delivered exactly (for sequences no key would send).
