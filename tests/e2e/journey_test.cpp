@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kRed = 1, kWhite = 15;
 
-bool AllBlank(TmuxSession& term) {
-  for (const std::string& line : term.Lines()) {
-    if (!line.empty()) return false;
-  }
-  return true;
-}
-
 std::uint8_t Code(const std::string& record, int x, int y) {
   return static_cast<std::uint8_t>(record[CellOffset(x, y)]);
 }
@@ -56,7 +49,7 @@ TEST(Journey, DesignSaveQuitAndOpenAgain) {
   term.Keys({"Space"});
   ASSERT_TRUE(term.WaitForText("Read screen from which file? (ESC cancels)")) << term.Screen();
   term.Keys({"Escape"});
-  ASSERT_TRUE(WaitUntil([&] { return AllBlank(term); }, kPatience)) << term.Screen();
+  ASSERT_TRUE(term.WaitForBlank()) << term.Screen();
   EXPECT_TRUE(term.WaitForCursor(2, 3));
 
   // A title.

@@ -25,13 +25,6 @@ bool WaitForScreen(TmuxSession& term, const std::string& record) {
   return WaitUntil([&] { return ScreenMismatches(term.Cells(), record).empty(); }, kPatience);
 }
 
-bool AllBlank(TmuxSession& term) {
-  for (const std::string& line : term.Lines()) {
-    if (!line.empty()) return false;
-  }
-  return true;
-}
-
 TEST(ScreenFiles, AltWSavesTheScreenAndAltRReadsItBack) {
   TmuxSession term;
   std::string design = Design();
@@ -63,7 +56,7 @@ TEST(ScreenFiles, AltWSavesTheScreenAndAltRReadsItBack) {
   ASSERT_TRUE(WaitForScreen(term, design)) << "the design is back\n" << ScreenMismatches(term.Cells(), design);
 
   term.Keys({"M-c", "y"});
-  ASSERT_TRUE(WaitUntil([&] { return AllBlank(term); }, kPatience)) << term.Screen();
+  ASSERT_TRUE(term.WaitForBlank()) << term.Screen();
   term.Keys({"M-r"});
   ASSERT_TRUE(term.WaitForText("Read screen from which file? (ESC cancels)")) << term.Screen();
   EXPECT_TRUE(term.Row(3).starts_with("║saved-copy.vor")) << term.Row(3);
@@ -86,7 +79,7 @@ TEST(ScreenFiles, F1PagesThroughTheThreeHelpPagesAndAnyKeyReturns) {
     EXPECT_TRUE(term.WaitForText(page)) << term.Screen();
   }
   term.Type("x");
-  ASSERT_TRUE(WaitUntil([&] { return AllBlank(term); }, kPatience)) << "the screen is back\n" << term.Screen();
+  ASSERT_TRUE(term.WaitForBlank()) << "the screen is back\n" << term.Screen();
   term.Type("!");
   ASSERT_TRUE(term.WaitForText("!")) << term.Screen();
   EXPECT_EQ(term.Screen().find('x'), std::string::npos) << "the key that closed the help was not typed";

@@ -268,6 +268,10 @@ bool TmuxSession::WaitForCursor(int x, int y, std::chrono::milliseconds timeout)
   return WaitUntil([&] { return Cursor() == std::make_pair(x, y); }, timeout);
 }
 
+bool TmuxSession::WaitForBlank(std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return AllBlank(Lines()); }, timeout);
+}
+
 std::optional<ExitStatus> TmuxSession::WaitForExit(std::chrono::milliseconds timeout) {
   if (!WaitUntil([this] { return Dir().Exists("status"); }, timeout)) return std::nullopt;
   const int status = std::atoi(Dir().Read("status").c_str());

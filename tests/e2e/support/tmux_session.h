@@ -89,6 +89,8 @@ class TmuxSession {
   bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = kPatience);
   bool WaitForRow(int y, std::string_view text, std::chrono::milliseconds timeout = kPatience);
   bool WaitForCursor(int x, int y, std::chrono::milliseconds timeout = kPatience);
+  // Every row blank (colours aside).
+  bool WaitForBlank(std::chrono::milliseconds timeout = kPatience);
   std::optional<ExitStatus> WaitForExit(std::chrono::milliseconds timeout = kPatience);
   // The terminal modes (stty) after the program ended are those from before it started.
   bool TerminalModesRestored() const;
