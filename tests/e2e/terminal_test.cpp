@@ -20,6 +20,7 @@ void StartInTheMiddle(TmuxSession& term) {
   term.StartEditor();
   term.MoveCursor(40, 13);
 }
+
 constexpr const char* kSizeMessage = "Please make the terminal at least 80x25 (it is ";
 
 TEST(Terminal, TooSmallShowsTheSizeMessageAndDropsKeysUntilLargeEnough) {
