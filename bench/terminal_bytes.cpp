@@ -21,6 +21,7 @@ using namespace vorlay::e2e;
 struct Target {
   double maxBytes = 0;    // per step, when not 0
   double maxOfBound = 0;  // bytes / lower bound, when not 0
+  int maxCells = 0;       // cells changed in any one step, when not 0
 };
 
 struct Step {
@@ -34,6 +35,12 @@ struct Scenario {
   std::vector<std::string> args;  // the files named here exist in the working directory
   std::vector<Step> steps;
 };
+
+// Keys as an xterm sends them with the keypad in application mode.
+constexpr const char* kRight = "\x1bOC";
+constexpr const char* kDown = "\x1bOB";
+constexpr const char* kF9 = "\x1b[20~";
+constexpr const char* kF10 = "\x1b[21~";
 
 std::vector<Step> Repeat(const Step& step, int times) { return std::vector<Step>(times, step); }
 
@@ -58,6 +65,23 @@ const std::vector<Scenario> kScenarios = {
     {"help over a busy screen", {"busy.vor", "1"},
      {{"help page replaces a busy screen (F1)", "\x1bOP"},
       {"full-screen restore of a busy screen", "x", {0, 1.2}}}},
+    // The block's corner is the cursor at start-up, (40,13); 19 Right and 9 Down mark 20x10.
+    // A step redraws the block one cell on (200 cells) and the column it uncovers (10).
+    {"a 20x10 block over a busy screen", {"busy.vor", "1"},
+     Join({{{"block mode (F10)", kF10}},
+           Repeat({"marking: one arrow step (the cursor only)", kRight, {10, 0}}, 19),
+           Repeat({"marking: one arrow step (the cursor only)", kDown, {10, 0}}, 9),
+           {{"move chosen (M)", "m"}},
+           Repeat({"one arrow step moving a 20x10 block", kRight, {0, 1.3, 210}}, 10)})},
+    // A step to the right changes the frame's old right edge and draws the new one (3 rows
+    // each); the rest of what it redraws is the same as before and costs nothing.
+    {"a frame over a busy screen", {"busy.vor", "1"},
+     Join({{{"frame tool opens a 3x3 frame (F9)", kF9}},
+           Repeat({"one arrow step sizing a frame", kRight, {80, 0, 6}}, 20)})},
+    // A letter changes at most its 64 cells, marker row included, and the next marker's 8.
+    {"large letters over a busy screen", {"busy.vor", "1"},
+     Join({{{"large letters start, marker shown (Alt-L)", "\x1bl"}},
+           Repeat({"placing one large letter", "A", {0, 0, 72}}, 10)})},
 };
 
 // A design with varied colours: glyphs from all over the code page, colour runs of 3-5 cells.
@@ -129,6 +153,12 @@ bool SameLook(const ScreenCell& a, const ScreenCell& b) {
          a.reverse == b.reverse;
 }
 
+int ChangedCells(const std::vector<ScreenCell>& before, const std::vector<ScreenCell>& after) {
+  int changed = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) changed += before[i] == after[i] ? 0 : 1;
+  return changed;
+}
+
 long LowerBound(const std::vector<ScreenCell>& before, const std::vector<ScreenCell>& after, ScreenCell pen) {
   long bound = 0;
   for (std::size_t i = 0; i < after.size(); ++i) {
@@ -147,25 +177,40 @@ struct Figure {
   long bytes = 0;
   long maxBytes = 0;
   long bound = 0;
+  long cells = 0;
+  int maxCells = 0;
   Target target{};
 };
+
+// Every target set for the step, each with its verdict.
+std::string Verdicts(const Figure& f, double perStep, double ofBound, bool& met) {
+  std::string verdicts;
+  auto judge = [&](bool ok, const std::string& target) {
+    met = met && ok;
+    verdicts += (verdicts.empty() ? "" : ", ") + std::string(ok ? "met: " : "MISSED: ") + target;
+  };
+  if (f.target.maxBytes > 0) {
+    judge(perStep <= f.target.maxBytes, "<= " + std::to_string(static_cast<int>(f.target.maxBytes)) + " bytes");
+  }
+  if (f.target.maxOfBound > 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, "<= %.1fx bound", f.target.maxOfBound);
+    judge(ofBound <= f.target.maxOfBound, text);
+  }
+  if (f.target.maxCells > 0) {
+    judge(f.maxCells <= f.target.maxCells, "<= " + std::to_string(f.target.maxCells) + " cells");
+  }
+  return verdicts;
+}
 
 bool Report(const std::string& label, const Figure& f) {
   const double perStep = static_cast<double>(f.bytes) / f.steps;
   const double ofBound = f.bound > 0 ? static_cast<double>(f.bytes) / static_cast<double>(f.bound) : 0;
-  std::string verdict;
   bool met = true;
-  if (f.target.maxBytes > 0) {
-    met = perStep <= f.target.maxBytes;
-    verdict = (met ? "met: <= " : "MISSED: <= ") + std::to_string(static_cast<int>(f.target.maxBytes)) + " bytes";
-  } else if (f.target.maxOfBound > 0) {
-    met = ofBound <= f.target.maxOfBound;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1fx bound", f.target.maxOfBound);
-    verdict = (met ? "met: <= " : "MISSED: <= ") + std::string(text);
-  }
-  std::printf("%-50s %5d %9.1f %7ld %9.1f %6.2f  %s\n", label.c_str(), f.steps, perStep, f.maxBytes,
-              static_cast<double>(f.bound) / f.steps, ofBound, verdict.c_str());
+  const std::string verdicts = Verdicts(f, perStep, ofBound, met);
+  std::printf("%-50s %5d %9.1f %7ld %9.1f %6.2f %7.1f %5d  %s\n", label.c_str(), f.steps, perStep, f.maxBytes,
+              static_cast<double>(f.bound) / f.steps, ofBound, static_cast<double>(f.cells) / f.steps, f.maxCells,
+              verdicts.c_str());
   return met;
 }
 
@@ -184,8 +229,10 @@ bool RunScenario(const Scenario& scenario, const std::string& program, const Tem
   std::map<std::string, Figure> figures;
   std::vector<std::string> order = {"start-up frame (" + std::string(scenario.name) + ")"};
   Figure& start = figures[order[0]];
+  const std::vector<ScreenCell> first = Snapshot(run.Screen());
+  const int startCells = ChangedCells(blank, first);
   start = {1, static_cast<long>(run.Output().size()), static_cast<long>(run.Output().size()),
-           LowerBound(blank, Snapshot(run.Screen()), startPen), {}};
+           LowerBound(blank, first, startPen), startCells, startCells, {}};
   for (const Step& step : scenario.steps) {
     const std::vector<ScreenCell> before = Snapshot(run.Screen());
     const ScreenCell pen = run.Screen().Pen();
@@ -196,7 +243,11 @@ bool RunScenario(const Scenario& scenario, const std::string& program, const Tem
     figure.steps += 1;
     figure.bytes += bytes;
     figure.maxBytes = std::max(figure.maxBytes, bytes);
-    figure.bound += LowerBound(before, Snapshot(run.Screen()), pen);
+    const std::vector<ScreenCell> after = Snapshot(run.Screen());
+    const int cells = ChangedCells(before, after);
+    figure.bound += LowerBound(before, after, pen);
+    figure.cells += cells;
+    figure.maxCells = std::max(figure.maxCells, cells);
     figure.target = step.target;
   }
   bool met = true;
@@ -216,8 +267,9 @@ int main(int argc, char** argv) {
   dir.Write("Help16.Vor", HelpFile());
   std::printf("Bytes written to the terminal per step (%s, 80x25, TERM=xterm-256color)\n", program.c_str());
   std::printf("bound: the changed cells' glyph bytes plus the shortest colour changes they need\n"
-              "(clearing the terminal can beat it); bytes and bound are per step\n\n");
-  std::printf("%-50s %5s %9s %7s %9s %6s  %s\n", "step", "count", "bytes", "max", "bound", "ratio", "target");
+              "(clearing the terminal can beat it); bytes, bound and cells (changed) are per step\n\n");
+  std::printf("%-50s %5s %9s %7s %9s %6s %7s %5s  %s\n", "step", "count", "bytes", "max", "bound", "ratio", "cells",
+              "max", "target");
   bool met = true;
   for (const Scenario& scenario : kScenarios) met = RunScenario(scenario, program, dir) && met;
   return met ? 0 : 1;

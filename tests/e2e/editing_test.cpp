@@ -10,7 +10,14 @@
 namespace vorlay::e2e {
 namespace {
 
-const std::string kMiddle(39, ' ');  // row 13 up to the start cursor's column
+const std::string kMiddle(39, ' ');  // row 13 up to column 40, where these tests type
+
+// The editor past start-up (which leaves the cursor in the read dialog's name field),
+// with the cursor put where the tests type.
+void StartInTheMiddle(TmuxSession& term) {
+  term.StartEditor();
+  term.MoveCursor(40, 13);
+}
 
 TEST(Editing, TypedTextTakesTheColourOfTheCellUnderTheCursor) {
   TmuxSession term;
@@ -41,7 +48,7 @@ TEST(Editing, CursorKeysMoveAndWrapWithinTheRowOrColumn) {
       {"End", 1, 25},   {"Down", 1, 1},   {"PgDn", 80, 25},  {"PgUp", 80, 1},
   };
   TmuxSession term;
-  term.StartEditor();
+  StartInTheMiddle(term);
   for (const Step& step : steps) {
     term.Keys({step.key});
     EXPECT_TRUE(term.WaitForCursor(step.x, step.y)) << step.key << " should reach (" << step.x << ","
@@ -52,7 +59,7 @@ TEST(Editing, CursorKeysMoveAndWrapWithinTheRowOrColumn) {
 
 TEST(Editing, CtrlArrowsJumpOverRunsOfEqualCells) {
   TmuxSession term;
-  term.StartEditor();
+  StartInTheMiddle(term);
   term.Type("aaab");
   ASSERT_TRUE(term.WaitForRow(13, kMiddle + "aaab"));
   term.Keys({"Home", "C-Right"});
@@ -65,7 +72,7 @@ TEST(Editing, CtrlArrowsJumpOverRunsOfEqualCells) {
 
 TEST(Editing, CtrlCIsAKeyTheEditorIgnores) {
   TmuxSession term;
-  term.StartEditor();
+  StartInTheMiddle(term);
   term.Keys({"C-c", "C-s", "C-q"});
   term.Type("x");
   EXPECT_TRUE(term.WaitForRow(13, kMiddle + "x")) << term.Screen();
@@ -93,7 +100,7 @@ TEST(Editing, AltQThenYQuitsWithTheTerminalAsItWas) {
 
 TEST(Editing, AltXThenNKeepsEditing) {
   TmuxSession term;
-  term.StartEditor();
+  StartInTheMiddle(term);
   term.Type("keep");
   term.Keys({"M-x"});
   ASSERT_TRUE(term.WaitForText("Are you sure you want to quit (Y/N)? ")) << term.Screen();
@@ -105,7 +112,7 @@ TEST(Editing, AltXThenNKeepsEditing) {
 
 TEST(Editing, F7HandsTheTerminalToTheShellAndTakesItBack) {
   TmuxSession term;
-  term.StartEditor();
+  StartInTheMiddle(term);
   term.Type("design");
   term.Keys({"F7"});
   ASSERT_TRUE(term.WaitForText("Type exit to return.")) << term.Screen();

@@ -12,7 +12,15 @@
 namespace vorlay::e2e {
 namespace {
 
-const std::string kMiddle(39, ' ');
+const std::string kMiddle(39, ' ');  // row 13 up to column 40, where these tests type
+
+// The editor past start-up (which leaves the cursor in the read dialog's name field),
+// with the cursor put where the tests type.
+void StartInTheMiddle(TmuxSession& term) {
+  term.StartEditor();
+  term.MoveCursor(40, 13);
+}
+
 constexpr const char* kSizeMessage = "Please make the terminal at least 80x25 (it is ";
 
 TEST(Terminal, TooSmallShowsTheSizeMessageAndDropsKeysUntilLargeEnough) {
@@ -23,13 +31,14 @@ TEST(Terminal, TooSmallShowsTheSizeMessageAndDropsKeysUntilLargeEnough) {
   term.Resize(80, 25);
   term.PressThroughStartUp();
   EXPECT_EQ(term.Row(13), "") << "a key typed while the terminal was too small is dropped";
+  term.MoveCursor(40, 13);
   term.Type("y");
   EXPECT_TRUE(term.WaitForRow(13, kMiddle + "y")) << term.Screen();
 }
 
 TEST(Terminal, ShrinkingHidesTheDesignAndGrowingBringsItBack) {
   TmuxSession term;
-  term.StartEditor();
+  StartInTheMiddle(term);
   term.Type("design");
   ASSERT_TRUE(term.WaitForRow(13, kMiddle + "design"));
   term.Resize(79, 25);
@@ -59,7 +68,7 @@ TEST(Terminal, UnknownSequencesAndInvalidUtf8LeaveNoStrayCharacters) {
       {"a character with no code page 437 glyph", "\xe2\x82\xac"},
   };
   TmuxSession term;
-  term.StartEditor();
+  StartInTheMiddle(term);
   std::string typed;
   for (const Input& input : inputs) {
     term.SendBytes(input.bytes);
@@ -74,7 +83,7 @@ class StopSignal : public testing::TestWithParam<int> {};
 TEST_P(StopSignal, EndsTheProgramWithTheTerminalRestored) {
   const int signal = GetParam();
   TmuxSession term;
-  term.StartEditor();
+  StartInTheMiddle(term);
   term.Type("x");
   ASSERT_TRUE(term.WaitForRow(13, kMiddle + "x"));
   term.Signal(signal);
@@ -87,7 +96,7 @@ TEST_P(StopSignal, EndsTheProgramWithTheTerminalRestored) {
 
 TEST(Terminal, AfterAStopTheScreenIsPaintedAgain) {
   TmuxSession term;
-  term.StartEditor();
+  StartInTheMiddle(term);
   term.Type("design");
   ASSERT_TRUE(term.WaitForRow(13, kMiddle + "design"));
   // curses takes the stop: it gives the terminal back and, once continued, clears it.

@@ -35,6 +35,7 @@ constexpr const char* kConfig =
     "set -g remain-on-exit on\n";
 
 constexpr const char* kReadDialogPrompt = "Read screen from which file? (ESC cancels)";
+constexpr const char* kSizeMessage = "Please make the terminal at least 80x25";
 
 std::string ServerName() {
   static std::atomic<int> sessions{0};
@@ -110,31 +111,59 @@ void TmuxSession::StartEditor(const std::vector<std::string>& args) {
   PressThroughStartUp(args.size() == 2);
 }
 
+void TmuxSession::StartEditorAgain(const std::vector<std::string>& args) {
+  if (!Dir().Exists("status")) throw std::runtime_error("the program is still running");
+  Tmux({"kill-server"});
+  for (const char* record : {"status", "stty.before", "stty.after"}) std::remove(Dir().File(record).c_str());
+  StartEditor(args);
+}
+
 void TmuxSession::PressThroughStartUp(bool named) {
+  // The opening screen gets one key, even if it was caught half drawn; the read dialog
+  // always follows it. Once the dialog has been cancelled the design it gives back is
+  // blank, and the cursor stays in the dialog's name field where the Esc left it.
+  bool openingKeyed = false;
+  bool dismissed = false;
   const bool ready = WaitUntil(
       [&] {
         if (!AlternateScreen()) return false;
-        const std::vector<std::string> lines = Lines();
         const std::string screen = Screen();
         if (screen.find(kReadDialogPrompt) != std::string::npos) {
           Keys({"Escape"});
-          WaitUntil([&] { return Screen().find(kReadDialogPrompt) == std::string::npos; }, kPatience);
+          dismissed = WaitUntil([&] { return Screen().find(kReadDialogPrompt) == std::string::npos; }, kPatience);
           return false;
         }
-        if (named || AllBlank(lines)) return Cursor() == std::make_pair(40, 13);
-        // Any other screen at start-up is the opening screen, which waits for a key.
+        if (dismissed) return AllBlank(Lines());
+        // A screen read from the command line comes with no dialog, the cursor at (40,13).
+        if (named) return Cursor() == std::make_pair(40, 13);
+        // A terminal still too small drops keys; blank is a frame not yet drawn.
+        if (openingKeyed || AllBlank(Lines()) || screen.find(kSizeMessage) != std::string::npos) return false;
         Keys({"Escape"});
-        WaitUntil([&] { return Screen() != screen; }, kPatience);
+        openingKeyed = true;
         return false;
       },
       kPatience);
   if (!ready) throw std::runtime_error("the editor did not get ready; screen:\n" + Screen());
 }
 
+void TmuxSession::MoveCursor(int x, int y) {
+  std::vector<std::string> command = {"send-keys", "-t", "vorlay", "Home"};
+  command.insert(command.end(), static_cast<std::size_t>(y - 1), "Down");
+  command.insert(command.end(), static_cast<std::size_t>(x - 1), "Right");
+  Tmux(command);
+  if (!WaitForCursor(x, y)) {
+    throw std::runtime_error("the cursor did not reach (" + std::to_string(x) + "," + std::to_string(y) + ")");
+  }
+}
+
 void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
   std::vector<std::string> command = {"send-keys", "-t", "vorlay"};
   for (std::string_view name : names) command.emplace_back(name);
   Tmux(command);
+}
+
+void TmuxSession::Keys(std::string_view name, int times) {
+  Tmux({"send-keys", "-t", "vorlay", "-N", std::to_string(times), std::string(name)});
 }
 
 void TmuxSession::Type(std::string_view text) { Tmux({"send-keys", "-t", "vorlay", "-l", std::string(text)}); }
@@ -203,8 +232,13 @@ std::string TmuxSession::Screen() {
   return screen;
 }
 
+std::vector<std::vector<TermCell>> TmuxSession::Cells() {
+  // -N keeps the blanks at the ends of the rows, which carry colours too.
+  return ParseCapture(Tmux({"capture-pane", "-p", "-e", "-N", "-t", "vorlay"}));
+}
+
 TermCell TmuxSession::Cell(int x, int y) {
-  const auto rows = ParseCapture(Tmux({"capture-pane", "-p", "-e", "-t", "vorlay"}));
+  const auto rows = Cells();
   if (y < 1 || y > static_cast<int>(rows.size())) return {};
   const auto& row = rows[y - 1];
   return x >= 1 && x <= static_cast<int>(row.size()) ? row[x - 1] : TermCell{};
@@ -232,6 +266,10 @@ bool TmuxSession::WaitForRow(int y, std::string_view text, std::chrono::millisec
 
 bool TmuxSession::WaitForCursor(int x, int y, std::chrono::milliseconds timeout) {
   return WaitUntil([&] { return Cursor() == std::make_pair(x, y); }, timeout);
+}
+
+bool TmuxSession::WaitForBlank(std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return AllBlank(Lines()); }, timeout);
 }
 
 std::optional<ExitStatus> TmuxSession::WaitForExit(std::chrono::milliseconds timeout) {

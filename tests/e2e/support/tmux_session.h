@@ -48,15 +48,24 @@ class TmuxSession {
   // Starts the program with `args` under a small shell that records the terminal's
   // modes before and after it, and its exit status.
   void Start(const std::vector<std::string>& args = {});
-  // Starts the program and presses through start-up (the opening screen, the read
-  // dialog) until the editor waits on its screen with the cursor at (40,13).
+  // Starts the program and presses through start-up until the editor waits in its edit
+  // loop: past the opening screen (any key) and the read dialog (Esc), which leaves a
+  // blank screen with the cursor in the dialog's name field. Given a screen file and a
+  // number it opens that screen with the cursor at (40,13) and no dialog.
   void StartEditor(const std::vector<std::string>& args = {});
+  // Once the program has ended: runs it again in the same directory (whatever it wrote
+  // there stays) and presses through start-up as StartEditor does.
+  void StartEditorAgain(const std::vector<std::string>& args = {});
   // The pressing-through part alone, for a program already started. `named` is true
   // when it was given a screen file and number (then its screen need not be blank).
   void PressThroughStartUp(bool named = false);
+  // Puts the editing cursor at (x, y) with Home and the arrow keys, and waits for it.
+  void MoveCursor(int x, int y);
 
   // Keys by tmux name: "Left", "C-Right", "M-q", "Escape", "F7", "Enter", "y".
   void Keys(std::initializer_list<std::string_view> names);
+  // One key by name, pressed `times` times.
+  void Keys(std::string_view name, int times);
   // Literal UTF-8 text, typed as it stands.
   void Type(std::string_view text);
   // Raw bytes, delivered exactly (for sequences no key would send).
@@ -71,6 +80,8 @@ class TmuxSession {
   // All rows, one per line: for failure messages.
   std::string Screen();
   TermCell Cell(int x, int y);
+  // Every cell of every row, trailing blanks included: Cells()[y - 1][x - 1].
+  std::vector<std::vector<TermCell>> Cells();
   // The terminal cursor, 1-based.
   std::pair<int, int> Cursor();
   bool AlternateScreen();
@@ -78,6 +89,8 @@ class TmuxSession {
   bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = kPatience);
   bool WaitForRow(int y, std::string_view text, std::chrono::milliseconds timeout = kPatience);
   bool WaitForCursor(int x, int y, std::chrono::milliseconds timeout = kPatience);
+  // Every row blank (colours aside).
+  bool WaitForBlank(std::chrono::milliseconds timeout = kPatience);
   std::optional<ExitStatus> WaitForExit(std::chrono::milliseconds timeout = kPatience);
   // The terminal modes (stty) after the program ended are those from before it started.
   bool TerminalModesRestored() const;
