@@ -22,14 +22,16 @@ bool NameUnusable(const std::string& name) {
 std::int64_t RecordOffset(std::uint16_t n) { return std::int64_t{n - 1} * kRecordBytes; }
 
 // Reads `count` bytes from record `first` into a scratch buffer and copies what arrived
-// to the destination only when the whole read succeeded.
-std::int16_t ReadRecords(const std::string& name, std::uint16_t first, std::size_t count,
+// to the destination only when the whole read succeeded. The count is judged once the
+// file is open, so a file that cannot be opened reports that whatever was asked for.
+std::int16_t ReadRecords(const std::string& name, std::uint16_t first, std::uint32_t count,
                          std::uint8_t* destination) {
   if (first < 1) return dos::kSeekError;
   if (NameUnusable(name)) return dos::kPathNotFound;
   dos::File file;
   std::int16_t error = file.OpenRead(name);
   if (error != dos::kOk) return error;
+  if (count > 0xFFFF) return dos::kTooManyRecords;
   std::vector<std::uint8_t> scratch(count);
   std::size_t got = 0;
   error = file.ReadAt(RecordOffset(first), scratch.data(), count, got);
@@ -60,18 +62,10 @@ void LoadScreen(const std::string& name, std::uint16_t n, ScreenImage* destinati
 void LoadScreens(const std::string& name, std::uint16_t first, std::uint16_t last,
                  ScreenImage* destination, std::int16_t& error) {
   // The byte count is taken in 16-bit unsigned arithmetic: more than 16 records (or a
-  // last below first - 1, which wraps) does not fit and nothing is read.
+  // last below first - 1, which wraps) does not fit and nothing is read; last = first - 1
+  // asks for nothing and reads nothing.
   const auto records = static_cast<std::uint16_t>(last - first + 1);
-  const std::uint32_t bytes = std::uint32_t{records} * kRecordBytes;
-  if (bytes > 0xFFFF) {
-    error = dos::kTooManyRecords;
-    return;
-  }
-  if (bytes == 0) {
-    error = dos::kOk;
-    return;
-  }
-  error = ReadRecords(name, first, bytes, destination->bytes.data());
+  error = ReadRecords(name, first, std::uint32_t{records} * kRecordBytes, destination->bytes.data());
 }
 
 void StoreScreen(const Video& video, const std::string& name, std::uint16_t n,

@@ -154,6 +154,8 @@ TEST(LoadScreens, ReadsUpToSixteenRecordsInOneRead) {
       {"a short file fills what it holds", "twohalf.scr", 1, 3, 0,
        kTwoAndHalf + untouched(17).substr(kTwoAndHalf.size())},
       {"missing file", "nothing.scr", 1, 3, 2, untouched(17)},
+      {"missing file, seventeen asked for: the open fails first", "nothing.scr", 1, 17, 2, untouched(17)},
+      {"missing file, nothing asked for: the open fails first", "nothing.scr", 2, 1, 2, untouched(17)},
       {"record 0 first", "three.scr", 0, 2, 25, untouched(17)},
   };
   for (const Case& c : cases) {
