@@ -78,6 +78,11 @@ void CoordinateCursor(Editor& ed) {
       // typed ahead of Enter moves the marker instead of ending the mode.
       if (ed.console.KeyWaiting()) {
         st.lastKey = ed.console.ReadKey();
+        // An arrow typed ahead of Enter brings its own 0: its scan code is the key, which
+        // would otherwise be stamped into the design as a character.
+        if (st.lastKey == key::kExtended && ed.console.KeyWaiting()) {
+          st.lastKey = ed.console.ReadKey();
+        }
         moved = MoveMarker(marker, st.lastKey);
       }
       if (moved) {

@@ -83,6 +83,8 @@ TEST(CoordinateCursor, MovingShowsWhatStartingThereShows) {
       {"across both label boundaries", {39, 14}, "Right Down", {40, 15}},
       {"an H typed ahead of Enter moves up", {20, 10}, "Enter H", {20, 9}},
       {"a K typed ahead of Enter moves left", {20, 10}, "Enter K", {19, 10}},
+      {"an arrow typed ahead of Enter moves, and its code is not typed", {20, 10}, "Enter Up",
+       {20, 9}},
       {"other keys do nothing", {20, 10}, "F1 F3 Insert \x01 Tab", {20, 10}},
   };
   for (const Case& c : cases) {
