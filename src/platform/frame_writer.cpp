@@ -1,186 +1,318 @@
-// The frame writer. Cells go out in screen order; between two changed cells the cursor
-// moves by the cheapest of CR LF, CR, re-sending a few unchanged cells, a move right, or
-// an absolute move. Pen changes that are plain SGR sequences are merged into one.
+// The frame writer. Rows are compared with the shadow four cells at a time. A run of
+// changed blanks in one background is erased instead of written where that is cheaper
+// and the terminal paints erased cells in the current background: ECH for a run, EL when
+// the rest of the row is blank, ED when the rest of the screen is. Cells beyond the
+// 80x25 screen are only erased in the colour they were cleared to.
 #include "platform/frame_writer.h"
 
-#include <string_view>
+#include <cstring>
 #include <utility>
-#include <vector>
 
 namespace vorlay {
 
 namespace {
 
-constexpr int kLongestGapReprinted = 4;
+int Index(int x, int y) { return (y - 1) * kScreenColumns + x - 1; }
 
-// The parameters of a plain SGR sequence ("\x1b[1;31m" gives "1;31"), if it is one.
-bool SgrParameters(std::string_view piece, std::string_view& parameters) {
-  if (piece.size() < 3 || piece.substr(0, 2) != "\x1b[" || piece.back() != 'm') return false;
-  parameters = piece.substr(2, piece.size() - 3);
-  for (char ch : parameters) {
-    if ((ch < '0' || ch > '9') && ch != ';') return false;
-  }
-  return !parameters.empty();
-}
-
-std::string Merged(const std::vector<std::string>& pieces) {
-  std::string out;
-  std::string merged;
-  auto flush = [&] {
-    if (!merged.empty()) out += "\x1b[" + merged + "m";
-    merged.clear();
-  };
-  for (const std::string& piece : pieces) {
-    std::string_view parameters;
-    if (SgrParameters(piece, parameters)) {
-      if (!merged.empty()) merged += ';';
-      merged += parameters;
-    } else {
-      flush();
-      out += piece;
-    }
-  }
-  flush();
-  return out;
+std::uint64_t FourCells(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
 }
 
 }  // namespace
 
-FrameWriter::FrameWriter(TerminalCaps caps, Palette palette) : caps_(std::move(caps)), palette_(palette) {}
+FrameWriter::FrameWriter(TerminalCaps caps, Palette palette)
+    : caps_(std::move(caps)), moves_(caps_), penChanges_(caps_), palette_(palette) {
+  for (int attr = 0; attr < 256; ++attr) {
+    const CellStyle style = StyleForAttr(static_cast<std::uint8_t>(attr), palette);
+    pens_[attr] = PenOf(style);
+    invisible_[attr] = style.invisible;
+  }
+}
 
 void FrameWriter::Invalidate() {
+  ForgetScreen();
+  pen_.reset();
+}
+
+// A new size leaves the pen as it was, but not the cells or the cursor.
+void FrameWriter::ForgetScreen() {
   valid_ = false;
-  penKnown_ = false;
-  cursorX_ = cursorY_ = 0;
-  wrapPending_ = false;
+  cursor_ = {};
   messageColumns_ = messageRows_ = 0;
 }
 
-FrameWriter::Pen FrameWriter::PenFor(std::uint8_t attr) const {
-  const CellStyle style = StyleForAttr(attr, palette_);
-  if (style.invisible) return Pen{};
-  return Pen{style.fg, style.bg, style.bold, style.blink, style.underline, style.reverse};
-}
+void FrameWriter::PenWasReset() { pen_ = Pen{}; }
 
-std::string FrameWriter::Frame(const std::array<std::uint8_t, kScreenBytes>& cells, int cursorX, int cursorY,
-                               int columns, int rows) {
-  std::string out;
-  if (columns != columns_ || rows != rows_) Invalidate();
+const std::string& FrameWriter::Frame(const Video& video, int columns, int rows) {
+  out_.clear();
+  if (columns != columns_ || rows != rows_) ForgetScreen();
   columns_ = columns;
   rows_ = rows;
   messageColumns_ = messageRows_ = 0;
-  if (!valid_) Begin(out);
-  for (int index = 0; index < kScreenBytes / 2; ++index) {
-    const std::uint8_t code = cells[2 * index];
-    const std::uint8_t attr = cells[2 * index + 1];
-    if (known_[index] && shown_[2 * index] == code && shown_[2 * index + 1] == attr) continue;
-    PutCell(out, index, code, attr);
+  if (!valid_) Begin(video);
+  for (int y = 1; y <= kScreenRows; ++y) {
+    if (recheck_[y - 1] || video.RowVersion(y) != drawnVersion_[y - 1]) DrawRow(video, y);
   }
-  if (cursorY <= kScreenRows) MoveTo(out, cursorX, cursorY);
-  return out;
+  if (video.CursorY() <= kScreenRows) MoveTo(video.CursorX(), video.CursorY(), false);
+  return out_;
 }
 
-// Clears the terminal. Where clearing paints the current background (or in monochrome,
-// whose plain look is the terminal's own), the terminal then shows blanks in 07h.
-void FrameWriter::Begin(std::string& out) {
-  out += caps_.reset;
-  pen_ = Pen{};
-  penKnown_ = true;
-  const bool blanksKnown = palette_ == Palette::kMonochrome || caps_.backColourErase;
-  if (blanksKnown) SetPen(out, PenFor(kConsoleAttr));
-  out += caps_.clear;
-  cursorX_ = cursorY_ = 1;
-  wrapPending_ = false;
-  for (int index = 0; index < kScreenBytes / 2; ++index) {
-    shown_[2 * index] = kBlank;
-    shown_[2 * index + 1] = kConsoleAttr;
+// Clears the terminal. Where erasing paints the current background (or in monochrome,
+// whose plain look is the terminal's own) it clears in the background most blanks of the
+// screen have, and those blanks are then known; otherwise every cell is still to draw.
+void FrameWriter::Begin(const Video& video) {
+  const CellBytes& cells = video.Bytes();
+  const bool blanksKnown = palette_ == Palette::kMonochrome || caps_.erasesInBackground;
+  const int background = blanksKnown ? EraseBackground(cells) : -1;
+  SetPen(Pen{-1, background});
+  if (!caps_.home.empty() && !caps_.eraseBelow.empty() &&
+      caps_.home.size() + caps_.eraseBelow.size() < caps_.clear.size()) {
+    out_ += caps_.home;
+    out_ += caps_.eraseBelow;
+  } else {
+    out_ += caps_.clear;
   }
-  known_.fill(blanksKnown);
+  cursor_ = {1, 1, false};
+  outsideBackground_ = background;
+  unknownInRow_.fill(0);
+  for (int index = 0; index < kScreenBytes / 2; ++index) {
+    const std::uint8_t attr = cells[2 * index + 1];
+    const bool shown = blanksKnown && Erasable(cells[2 * index], attr) && pens_[attr].bg == background;
+    shown_[2 * index] = cells[2 * index];
+    shown_[2 * index + 1] = attr;
+    unknown_[index] = !shown;
+    unknownInRow_[index / kScreenColumns] += shown ? 0 : 1;
+  }
+  recheck_.set();
   valid_ = true;
 }
 
-void FrameWriter::PutCell(std::string& out, int index, std::uint8_t code, std::uint8_t attr) {
-  const int x = index % kScreenColumns + 1;
-  const int y = index / kScreenColumns + 1;
-  const bool invisible = StyleForAttr(attr, palette_).invisible;
-  const std::string& glyph = invisible ? caps_.glyphs[kBlank] : caps_.glyphs[code];
-  // A terminal that wraps at once would scroll on its last cell: write it with margins off.
-  const bool wrapsAtOnce = caps_.autoMargins && !caps_.pendingWrap && x == columns_ && y == rows_;
-  if (wrapsAtOnce && caps_.autoMarginsOff.empty()) return;  // it stays undrawn rather than scroll
-  MoveTo(out, x, y);
-  SetPen(out, PenFor(attr));
-  out += wrapsAtOnce ? caps_.autoMarginsOff + glyph + caps_.autoMarginsOn : glyph;
-  shown_[2 * index] = code;
-  shown_[2 * index + 1] = attr;
-  known_[index] = true;
-  if (x < columns_) {
-    cursorX_ = x + 1;
-  } else if (caps_.autoMargins && caps_.pendingWrap && !wrapsAtOnce) {
-    cursorX_ = 0;
-    wrapPending_ = true;
-  } else if (caps_.autoMargins && !wrapsAtOnce) {
-    cursorX_ = 1;
-    cursorY_ = y + 1;
-  } else {
-    cursorX_ = cursorY_ = 0;  // margins switched off and on again: better not to guess
+// The background of most blanks on a terminal the screen fills exactly; on a larger one
+// the console colour's, which then also fills the terminal around the screen.
+int FrameWriter::EraseBackground(const CellBytes& cells) const {
+  const int console = pens_[kConsoleAttr].bg;
+  if (columns_ != kScreenColumns || rows_ != kScreenRows) return console;
+  std::array<int, 9> blanks{};  // by background, -1 to 7
+  for (int offset = 0; offset < kScreenBytes; offset += 2) {
+    if (Erasable(cells[offset], cells[offset + 1])) ++blanks[pens_[cells[offset + 1]].bg + 1];
+  }
+  int best = console;
+  for (int bg = -1; bg < 8; ++bg) {
+    if (blanks[bg + 1] > blanks[best + 1]) best = bg;
+  }
+  return best;
+}
+
+// The changed cells of row y. A blank that only changes in what a blank does not show
+// (its foreground, bold, blink) takes the new attribute in the shadow without drawing.
+int FrameWriter::ChangedCells(const CellBytes& cells, int y, Changes& changed) {
+  const int start = CellOffset(1, y);
+  int count = 0;
+  auto compare = [&](int x) {
+    const int offset = start + 2 * (x - 1);
+    const std::uint8_t code = cells[offset];
+    const std::uint8_t attr = cells[offset + 1];
+    if (unknown_[Index(x, y)]) {
+      changed[count++] = x;
+    } else if (code != shown_[offset] || attr != shown_[offset + 1]) {
+      if (Erasable(code, attr) && Erasable(shown_[offset], shown_[offset + 1]) &&
+          pens_[attr].bg == pens_[shown_[offset + 1]].bg) {
+        shown_[offset + 1] = attr;
+        shown_[offset] = code;
+      } else {
+        changed[count++] = x;
+      }
+    }
+  };
+  if (unknownInRow_[y - 1] > 0) {
+    for (int x = 1; x <= kScreenColumns; ++x) compare(x);
+    return count;
+  }
+  for (int word = start; word < start + 2 * kScreenColumns; word += 8) {
+    if (FourCells(&cells[word]) == FourCells(&shown_[word])) continue;
+    for (int x = (word - start) / 2 + 1; x <= (word - start) / 2 + 4; ++x) compare(x);
+  }
+  return count;
+}
+
+void FrameWriter::DrawRow(const Video& video, int y) {
+  const CellBytes& cells = video.Bytes();
+  Changes changed;
+  const int count = ChangedCells(cells, y, changed);
+  recheck_[y - 1] = false;
+  drawnVersion_[y - 1] = video.RowVersion(y);
+  for (int i = 0; i < count;) {
+    const int next = TryErase(video, y, changed, count, i);
+    if (next > i) {
+      i = next;
+      continue;
+    }
+    const int offset = CellOffset(changed[i], y);
+    PutCell(changed[i], y, cells[offset], cells[offset + 1]);
+    ++i;
   }
 }
 
-void FrameWriter::MoveTo(std::string& out, int x, int y) {
-  if (!wrapPending_ && cursorX_ == x && cursorY_ == y) return;
-  const bool rowKnown = cursorY_ > 0 && (cursorX_ > 0 || wrapPending_);
-  const bool columnKnown = cursorX_ > 0 && !wrapPending_;
-  if (x == 1 && rowKnown && (cursorY_ == y - 1 || cursorY_ == y)) {
-    out += cursorY_ == y ? "\r" : "\r\n";
-  } else if (columnKnown && cursorY_ == y && x > cursorX_) {
-    if (!ReprintGap(out, x, y)) {
-      const std::string right = caps_.moveRight(x - cursorX_);
-      const std::string absolute = caps_.moveTo(x, y);
-      out += !right.empty() && right.size() < absolute.size() ? right : absolute;
+// Erases the changed cells from changed[at] on that lie in one run of blanks of the
+// target, if that costs less than writing them; gives the index of the first changed
+// cell after what it erased, or `at` when it erased nothing.
+int FrameWriter::TryErase(const Video& video, int y, const Changes& changed, int count, int at) {
+  const CellBytes& cells = video.Bytes();
+  const int x = changed[at];
+  const std::uint8_t attr = cells[CellOffset(x, y) + 1];
+  const int bg = pens_[attr].bg;
+  if (!Erasable(cells[CellOffset(x, y)], attr) || !(bg < 0 || caps_.erasesInBackground)) return at;
+  int end = x;  // the run of blanks in this background
+  while (end < kScreenColumns && Erasable(cells[CellOffset(end + 1, y)], cells[CellOffset(end + 1, y) + 1]) &&
+         pens_[cells[CellOffset(end + 1, y) + 1]].bg == bg) {
+    ++end;
+  }
+  int last = at;
+  while (last + 1 < count && changed[last + 1] <= end) ++last;
+  const int next = last + 1 < count ? changed[last + 1] : 0;
+  const bool toLineEnd = end == kScreenColumns && !caps_.eraseLine.empty() &&
+                         (columns_ == kScreenColumns || bg == outsideBackground_);
+  int eraseCost = 0;
+  int printCost = PrintCost(changed, at, last, y);
+  if (toLineEnd) {
+    eraseCost = static_cast<int>(caps_.eraseLine.size());
+  } else if (caps_.eraseChars.Present()) {
+    eraseCost = static_cast<int>(caps_.eraseChars.Size(changed[last] - x + 1));
+    if (next > 0) {
+      eraseCost += moves_.Cost({x, y, false}, next, y, true, nullptr);
+      printCost += moves_.Cost({changed[last] + 1, y, false}, next, y, true, nullptr);
     }
   } else {
-    out += caps_.moveTo(x, y);
+    return at;
   }
-  cursorX_ = x;
-  cursorY_ = y;
-  wrapPending_ = false;
+  if (eraseCost >= printCost) return at;
+  MoveTo(x, y, false);
+  // An erased cell shows only the background: the rest of the pen may stay as it is.
+  Pen pen = pen_.value_or(Pen{});
+  pen.bg = bg;
+  pen.underline = pen.reverse = false;
+  SetPen(pen);
+  const bool toScreenEnd = toLineEnd && !caps_.eraseBelow.empty() &&
+                           ((columns_ == kScreenColumns && rows_ == kScreenRows) || bg == outsideBackground_) &&
+                           RowsBelowBlankIn(cells, y, bg);
+  if (toScreenEnd) {
+    out_ += caps_.eraseBelow;
+    for (int below = y + 1; below <= kScreenRows; ++below) {
+      Show(cells, below, 1, kScreenColumns);
+      recheck_[below - 1] = false;
+      drawnVersion_[below - 1] = video.RowVersion(below);
+    }
+  } else if (toLineEnd) {
+    out_ += caps_.eraseLine;
+  } else {
+    caps_.eraseChars.Append(out_, changed[last] - x + 1);
+  }
+  Show(cells, y, x, toLineEnd ? kScreenColumns : changed[last]);
+  return last + 1;
 }
 
-// Sends the few unchanged cells between the cursor and (x, y) again when they need no
-// pen change and cost fewer bytes than a cursor movement.
-bool FrameWriter::ReprintGap(std::string& out, int x, int y) {
-  if (x - cursorX_ > kLongestGapReprinted || !penKnown_) return false;
-  std::string gap;
-  for (int column = cursorX_; column < x; ++column) {
-    const int index = (y - 1) * kScreenColumns + column - 1;
-    const std::uint8_t attr = shown_[2 * index + 1];
-    if (!known_[index] || !(PenFor(attr) == pen_)) return false;
-    gap += StyleForAttr(attr, palette_).invisible ? caps_.glyphs[kBlank] : caps_.glyphs[shown_[2 * index]];
+// Writing changed[from..to], blanks all: a byte each, and between them the unchanged
+// blanks again or a move over them, whichever is less.
+int FrameWriter::PrintCost(const Changes& changed, int from, int to, int y) const {
+  const int blank = static_cast<int>(caps_.glyphs[kBlank].size());
+  int cost = blank;
+  for (int i = from + 1; i <= to; ++i) {
+    const int gap = changed[i] - changed[i - 1] - 1;
+    const int over = gap > 0 ? moves_.Cost({changed[i - 1] + 1, y, false}, changed[i], y, true, nullptr) : 0;
+    cost += blank + (gap * blank < over ? gap * blank : over);
   }
-  const std::string right = caps_.moveRight(x - cursorX_);
-  if (gap.size() > (right.empty() ? caps_.moveTo(x, y) : right).size()) return false;
-  out += gap;
+  return cost;
+}
+
+bool FrameWriter::RowsBelowBlankIn(const CellBytes& cells, int y, int bg) const {
+  for (int below = y + 1; below <= kScreenRows; ++below) {
+    for (int x = 1; x <= kScreenColumns; ++x) {
+      const int offset = CellOffset(x, below);
+      if (!Erasable(cells[offset], cells[offset + 1]) || pens_[cells[offset + 1]].bg != bg) return false;
+    }
+  }
   return true;
 }
 
-void FrameWriter::SetPen(std::string& out, const Pen& pen) {
-  if (penKnown_ && pen_ == pen) return;
-  // Attributes are switched off, and colours given back to the terminal, only by a reset.
-  const bool reset = !penKnown_ || (pen_.bold && !pen.bold) || (pen_.blink && !pen.blink) ||
-                     (pen_.underline && !pen.underline) || (pen_.reverse && !pen.reverse) ||
-                     (pen_.fg >= 0 && pen.fg < 0) || (pen_.bg >= 0 && pen.bg < 0);
-  const Pen from = reset ? Pen{} : pen_;
-  if (reset) out += caps_.reset;
-  std::vector<std::string> pieces;
-  if (pen.bold && !from.bold) pieces.push_back(caps_.bold);
-  if (pen.blink && !from.blink) pieces.push_back(caps_.blink);
-  if (pen.underline && !from.underline) pieces.push_back(caps_.underline);
-  if (pen.reverse && !from.reverse) pieces.push_back(caps_.reverse);
-  if (pen.fg >= 0 && pen.fg != from.fg) pieces.push_back(caps_.foreground(pen.fg));
-  if (pen.bg >= 0 && pen.bg != from.bg) pieces.push_back(caps_.background(pen.bg));
-  out += Merged(pieces);
+// The terminal now shows cells fromX..toX of row y as `cells` has them.
+void FrameWriter::Show(const CellBytes& cells, int y, int fromX, int toX) {
+  const int from = CellOffset(fromX, y);
+  const int to = CellOffset(toX, y) + 2;
+  std::memcpy(&shown_[from], &cells[from], static_cast<std::size_t>(to - from));
+  if (unknownInRow_[y - 1] == 0) return;
+  for (int x = fromX; x <= toX; ++x) {
+    if (!unknown_[Index(x, y)]) continue;
+    unknown_[Index(x, y)] = false;
+    --unknownInRow_[y - 1];
+  }
+}
+
+void FrameWriter::PutCell(int x, int y, std::uint8_t code, std::uint8_t attr) {
+  // A terminal that wraps at once would scroll on its last cell: write it with margins off.
+  const bool wrapsAtOnce = caps_.autoMargins && !caps_.pendingWrap && x == columns_ && y == rows_;
+  if (wrapsAtOnce && caps_.autoMarginsOff.empty()) {
+    recheck_[y - 1] = true;  // it stays undrawn rather than scroll
+    return;
+  }
+  MoveTo(x, y, true);
+  SetPen(pens_[attr]);
+  if (wrapsAtOnce) out_ += caps_.autoMarginsOff;
+  out_ += Glyph(code, attr);
+  if (wrapsAtOnce) out_ += caps_.autoMarginsOn;
+  const int offset = CellOffset(x, y);
+  shown_[offset] = code;
+  shown_[offset + 1] = attr;
+  if (unknown_[Index(x, y)]) {
+    unknown_[Index(x, y)] = false;
+    --unknownInRow_[y - 1];
+  }
+  if (x < columns_) {
+    cursor_ = {x + 1, y, false};
+  } else if (caps_.autoMargins && caps_.pendingWrap) {
+    cursor_ = {x, y, true};
+  } else if (caps_.autoMargins && !wrapsAtOnce) {
+    cursor_ = {1, y + 1, false};
+  } else {
+    cursor_ = {};  // margins switched off and on again: better not to guess
+  }
+}
+
+void FrameWriter::MoveTo(int x, int y, bool glyphNext) {
+  if (cursor_.x == x && cursor_.y == y && (!cursor_.wrapPending || !glyphNext)) return;
+  moves_.Append(out_, cursor_, x, y, glyphNext, this);
+  cursor_ = {x, y, false};
+}
+
+void FrameWriter::SetPen(const Pen& pen) {
+  penChanges_.Append(out_, pen_, pen);
   pen_ = pen;
-  penKnown_ = true;
+}
+
+// A blank that shows nothing but its background, as an erased cell does.
+bool FrameWriter::Erasable(std::uint8_t code, std::uint8_t attr) const {
+  const Pen& pen = pens_[attr];
+  return (code == kBlank || code == 0 || invisible_[attr]) && !pen.underline && !pen.reverse;
+}
+
+int FrameWriter::Size(int y, int fromX, int toX, int limit) const {
+  if (!pen_) return -1;
+  int size = 0;
+  for (int x = fromX; x < toX; ++x) {
+    const int offset = CellOffset(x, y);
+    if (unknown_[Index(x, y)] || !(pens_[shown_[offset + 1]] == *pen_)) return -1;
+    size += static_cast<int>(Glyph(shown_[offset], shown_[offset + 1]).size());
+    if (size > limit) return -1;
+  }
+  return size;
+}
+
+void FrameWriter::Append(std::string& out, int y, int fromX, int toX) const {
+  for (int x = fromX; x < toX; ++x) {
+    const int offset = CellOffset(x, y);
+    out += Glyph(shown_[offset], shown_[offset + 1]);
+  }
 }
 
 std::string FrameWriter::SizeMessage(int columns, int rows) {

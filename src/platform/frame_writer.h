@@ -1,84 +1,86 @@
 // The bytes of one frame: what brings the terminal from what it shows now to the cell
 // buffer's screen, with the cursor on the buffer's cursor. It keeps a shadow of the cells
-// the terminal shows, its colours and attributes (the pen) and its cursor, so a frame
-// sends only changed cells, moves the cursor the short way and changes the pen only when
-// a cell needs it. Pure: the terminal's strings come in as TerminalCaps.
+// the terminal shows, its pen and its cursor. Only rows whose version changed since they
+// were drawn are compared with the shadow, so a frame costs what changed; changed cells
+// go out in screen order with the cheapest cursor moves, pen changes and erasing the
+// terminal offers. Pure: the terminal's strings come in as TerminalCaps.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/cursor_moves.h"
+#include "platform/pen_changes.h"
+#include "platform/terminal_caps.h"
 #include "platform/terminal_style.h"
 #include "platform/video.h"
 
 namespace vorlay {
 
-// What the frame writer needs to know of a terminal (from terminfo, or made up in tests).
-struct TerminalCaps {
-  std::function<std::string(int x, int y)> moveTo;   // 1-based column and row
-  std::function<std::string(int count)> moveRight;   // empty result when it has none
-  std::function<std::string(int colour)> foreground;
-  std::function<std::string(int colour)> background;
-  std::string reset;  // all attributes and colours off
-  std::string bold;
-  std::string blink;
-  std::string underline;
-  std::string reverse;
-  std::string clear;  // clears the whole terminal, cursor home
-  std::string autoMarginsOff;
-  std::string autoMarginsOn;
-  bool autoMargins = true;
-  bool pendingWrap = true;      // after the last column the cursor waits before wrapping
-  bool backColourErase = false;  // clearing fills with the current background colour
-  std::array<std::string, 256> glyphs;  // each code's glyph in the terminal's encoding
-};
-
-class FrameWriter {
+class FrameWriter : private Reprinter {
  public:
   FrameWriter(TerminalCaps caps, Palette palette);
+  FrameWriter(const FrameWriter&) = delete;
+  FrameWriter& operator=(const FrameWriter&) = delete;
 
-  // The bytes that show `cells` on a terminal of `columns` x `rows` (at least 80x25) and
-  // put the cursor on (cursorX, cursorY); row 26 leaves the cursor where it ends up.
-  std::string Frame(const std::array<std::uint8_t, kScreenBytes>& cells, int cursorX, int cursorY,
-                    int columns, int rows);
+  // The bytes that show `video` on a terminal of `columns` x `rows` (at least 80x25) and
+  // put the cursor on its cursor; row 26 leaves the cursor where drawing ends. They stay
+  // valid until the next call.
+  const std::string& Frame(const Video& video, int columns, int rows);
   // The one-line request for a larger terminal; empty when it already shows for this size.
   std::string SizeMessage(int columns, int rows);
   // Nothing the terminal shows is known any more: the next frame clears and paints it all.
   void Invalidate();
+  // Someone else has just reset the terminal's pen (sgr0): the next frame need not.
+  void PenWasReset();
 
  private:
-  struct Pen {
-    int fg = -1;
-    int bg = -1;
-    bool bold = false;
-    bool blink = false;
-    bool underline = false;
-    bool reverse = false;
-    friend bool operator==(const Pen&, const Pen&) = default;
-  };
+  using Changes = std::array<int, kScreenColumns>;  // changed columns of a row, in order
 
-  void Begin(std::string& out);
-  void MoveTo(std::string& out, int x, int y);
-  bool ReprintGap(std::string& out, int x, int y);
-  void SetPen(std::string& out, const Pen& pen);
-  void PutCell(std::string& out, int index, std::uint8_t code, std::uint8_t attr);
-  Pen PenFor(std::uint8_t attr) const;
+  int Size(int y, int fromX, int toX, int limit) const override;
+  void Append(std::string& out, int y, int fromX, int toX) const override;
+
+  void ForgetScreen();
+  void Begin(const Video& video);
+  int EraseBackground(const CellBytes& cells) const;
+  int ChangedCells(const CellBytes& cells, int y, Changes& changed);
+  void DrawRow(const Video& video, int y);
+  int TryErase(const Video& video, int y, const Changes& changed, int count, int at);
+  int PrintCost(const Changes& changed, int from, int to, int y) const;
+  bool RowsBelowBlankIn(const CellBytes& cells, int y, int bg) const;
+  void Show(const CellBytes& cells, int y, int fromX, int toX);
+  void PutCell(int x, int y, std::uint8_t code, std::uint8_t attr);
+  void MoveTo(int x, int y, bool glyphNext);
+  void SetPen(const Pen& pen);
+
+  bool Erasable(std::uint8_t code, std::uint8_t attr) const;
+  const std::string& Glyph(std::uint8_t code, std::uint8_t attr) const {
+    return caps_.glyphs[invisible_[attr] ? kBlank : code];
+  }
 
   TerminalCaps caps_;
+  CursorMoves moves_;
+  PenChanges penChanges_;
   Palette palette_;
+  std::array<Pen, 256> pens_;  // the pen of each attribute in this palette
+  std::bitset<256> invisible_;
+  std::string out_;
+
+  // The terminal's state as far as it is known.
   int columns_ = 0;
   int rows_ = 0;
-  // The terminal's state as far as it is known.
-  std::array<std::uint8_t, kScreenBytes> shown_{};
-  std::array<bool, kScreenBytes / 2> known_{};
   bool valid_ = false;
-  Pen pen_{};
-  bool penKnown_ = false;
-  int cursorX_ = 0;  // 0: not known
-  int cursorY_ = 0;
-  bool wrapPending_ = false;  // the cursor waits after the last column of row cursorY_
+  CellBytes shown_{};
+  std::bitset<kScreenBytes / 2> unknown_;  // cells whose look is not known
+  std::array<int, kScreenRows> unknownInRow_{};
+  std::array<std::uint64_t, kScreenRows> drawnVersion_{};
+  std::bitset<kScreenRows> recheck_;  // rows to compare whatever their version
+  int outsideBackground_ = -1;  // what the terminal beyond the 80x25 screen was cleared to
+  std::optional<Pen> pen_;
+  CursorSpot cursor_;
   int messageColumns_ = 0;
   int messageRows_ = 0;
 };

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/frame_writer.h"
+#include "platform/terminal_caps.h"
 
 namespace vorlay {
 

@@ -40,6 +40,13 @@ class PtyProgram {
   bool ReadUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kPatience);
   // The exit status once the program ended (128 + n for a signal), or nothing by the deadline.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = kPatience);
+  void Signal(int signal);
+
+  // When the program was started and when its latest output arrived.
+  std::chrono::steady_clock::time_point Started() const { return started_; }
+  std::chrono::steady_clock::time_point LastOutput() const { return lastOutput_; }
+  // The largest resident set the program had, in kilobytes; 0 until it has ended.
+  long PeakRssKb() const { return peakRssKb_; }
 
   const VtermScreen& Screen() const { return screen_; }
   const std::string& Output() const { return output_; }
@@ -51,6 +58,9 @@ class PtyProgram {
   pid_t pid_ = -1;
   int master_ = -1;
   std::optional<int> status_;
+  long peakRssKb_ = 0;
+  std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point lastOutput_;
   std::string output_;
   VtermScreen screen_;
 };

@@ -13,6 +13,14 @@ int ColourIndex(const VTermColor& colour, bool isForeground) {
   return -2;  // a direct colour: never sent by our program
 }
 
+int OnTerminalProperty(VTermProp property, VTermValue* value, void* user) {
+  if (property == VTERM_PROP_CURSORVISIBLE) *static_cast<bool*>(user) = value->boolean != 0;
+  return 1;
+}
+
+constexpr VTermScreenCallbacks kCallbacks = {nullptr, nullptr, nullptr, OnTerminalProperty,
+                                             nullptr, nullptr, nullptr, nullptr};
+
 }  // namespace
 
 std::string Utf8(char32_t ch) {
@@ -35,10 +43,19 @@ std::string Utf8(char32_t ch) {
   return out;
 }
 
+bool IsPlainBlank(const ScreenCell& cell) { return cell.ch == U' ' && !cell.underline && !cell.reverse; }
+
+
+bool LookAlike(const ScreenCell& a, const ScreenCell& b) {
+  if (IsPlainBlank(a) && IsPlainBlank(b)) return a.bg == b.bg;
+  return a == b;
+}
+
 VtermScreen::VtermScreen(int width, int height)
     : width_(width), height_(height), vt_(vterm_new(height, width)) {
   vterm_set_utf8(vt_, 1);
   screen_ = vterm_obtain_screen(vt_);
+  vterm_screen_set_callbacks(screen_, &kCallbacks, &cursorVisible_);
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
 }

@@ -38,6 +38,7 @@ class VtermScreen {
   // UTF-8 text of row y, trailing blanks removed.
   std::string Row(int y) const;
   std::pair<int, int> Cursor() const;
+  bool CursorVisible() const { return cursorVisible_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -46,9 +47,17 @@ class VtermScreen {
   int height_;
   VTerm* vt_;
   VTermScreen* screen_;
+  bool cursorVisible_ = true;
 };
 
 // UTF-8 of one code point.
 std::string Utf8(char32_t ch);
+
+// A blank without underline or reverse shows nothing but its background; erasing a cell
+// makes such a blank in the pen's colours.
+bool IsPlainBlank(const ScreenCell& cell);
+// Whether two cells look the same on a screen: plain blanks by their background, any
+// other cell by everything.
+bool LookAlike(const ScreenCell& a, const ScreenCell& b);
 
 }  // namespace vorlay::e2e
