@@ -5,6 +5,7 @@
 // 80x25 screen are only erased in the colour they were cleared to.
 #include "platform/frame_writer.h"
 
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -28,6 +29,7 @@ FrameWriter::FrameWriter(TerminalCaps caps, Palette palette)
     const CellStyle style = StyleForAttr(static_cast<std::uint8_t>(attr), palette);
     pens_[attr] = PenOf(style);
     invisible_[attr] = style.invisible;
+    blankBackground_[attr] = pens_[attr].underline || pens_[attr].reverse ? kNotErasable : pens_[attr].bg;
   }
 }
 
@@ -53,7 +55,7 @@ const std::string& FrameWriter::Frame(const Video& video, int columns, int rows)
   messageColumns_ = messageRows_ = 0;
   if (!valid_) Begin(video);
   for (int y = 1; y <= kScreenRows; ++y) {
-    if (recheck_[y - 1] || video.RowVersion(y) != drawnVersion_[y - 1]) DrawRow(video, y);
+    if (video.RowVersion(y) != drawnVersion_[y - 1] || (recheck_.any() && recheck_[y - 1])) DrawRow(video, y);
   }
   if (video.CursorY() <= kScreenRows) MoveTo(video.CursorX(), video.CursorY(), false);
   return out_;
@@ -79,7 +81,7 @@ void FrameWriter::Begin(const Video& video) {
   unknownInRow_.fill(0);
   for (int index = 0; index < kScreenBytes / 2; ++index) {
     const std::uint8_t attr = cells[2 * index + 1];
-    const bool shown = blanksKnown && Erasable(cells[2 * index], attr) && pens_[attr].bg == background;
+    const bool shown = blanksKnown && Erasable(cells[2 * index], attr) && blankBackground_[attr] == background;
     shown_[2 * index] = cells[2 * index];
     shown_[2 * index + 1] = attr;
     unknown_[index] = !shown;
@@ -96,7 +98,7 @@ int FrameWriter::EraseBackground(const CellBytes& cells) const {
   if (columns_ != kScreenColumns || rows_ != kScreenRows) return console;
   std::array<int, 9> blanks{};  // by background, -1 to 7
   for (int offset = 0; offset < kScreenBytes; offset += 2) {
-    if (Erasable(cells[offset], cells[offset + 1])) ++blanks[pens_[cells[offset + 1]].bg + 1];
+    if (Erasable(cells[offset], cells[offset + 1])) ++blanks[blankBackground_[cells[offset + 1]] + 1];
   }
   int best = console;
   for (int bg = -1; bg < 8; ++bg) {
@@ -114,25 +116,33 @@ int FrameWriter::ChangedCells(const CellBytes& cells, int y, Changes& changed) {
     const int offset = start + 2 * (x - 1);
     const std::uint8_t code = cells[offset];
     const std::uint8_t attr = cells[offset + 1];
-    if (unknown_[Index(x, y)]) {
+    if (Erasable(code, attr) && Erasable(shown_[offset], shown_[offset + 1]) &&
+        blankBackground_[attr] == blankBackground_[shown_[offset + 1]] && !unknown_[Index(x, y)]) {
+      shown_[offset] = code;
+      shown_[offset + 1] = attr;
+    } else {
       changed[count++] = x;
-    } else if (code != shown_[offset] || attr != shown_[offset + 1]) {
-      if (Erasable(code, attr) && Erasable(shown_[offset], shown_[offset + 1]) &&
-          pens_[attr].bg == pens_[shown_[offset + 1]].bg) {
-        shown_[offset + 1] = attr;
-        shown_[offset] = code;
-      } else {
-        changed[count++] = x;
-      }
     }
   };
   if (unknownInRow_[y - 1] > 0) {
-    for (int x = 1; x <= kScreenColumns; ++x) compare(x);
+    for (int x = 1; x <= kScreenColumns; ++x) {
+      const int offset = start + 2 * (x - 1);
+      if (unknown_[Index(x, y)] || cells[offset] != shown_[offset] || cells[offset + 1] != shown_[offset + 1]) {
+        compare(x);
+      }
+    }
     return count;
   }
-  for (int word = start; word < start + 2 * kScreenColumns; word += 8) {
-    if (FourCells(&cells[word]) == FourCells(&shown_[word])) continue;
-    for (int x = (word - start) / 2 + 1; x <= (word - start) / 2 + 4; ++x) compare(x);
+  // Eight cells at a time; a cell that differs has bits set in its 16-bit lane.
+  for (int x = 1; x <= kScreenColumns; x += 8) {
+    const int offset = start + 2 * (x - 1);
+    const std::uint64_t first = FourCells(&cells[offset]) ^ FourCells(&shown_[offset]);
+    const std::uint64_t second = FourCells(&cells[offset + 8]) ^ FourCells(&shown_[offset + 8]);
+    if ((first | second) == 0) continue;
+    for (int cell = 0; cell < 8; ++cell) {
+      const int lane = std::endian::native == std::endian::little ? cell % 4 : 3 - cell % 4;
+      if ((((cell < 4 ? first : second) >> (16 * lane)) & 0xFFFF) != 0) compare(x + cell);
+    }
   }
   return count;
 }
@@ -144,12 +154,12 @@ void FrameWriter::DrawRow(const Video& video, int y) {
   recheck_[y - 1] = false;
   drawnVersion_[y - 1] = video.RowVersion(y);
   for (int i = 0; i < count;) {
-    const int next = TryErase(video, y, changed, count, i);
+    const int offset = CellOffset(changed[i], y);
+    const int next = Erasable(cells[offset], cells[offset + 1]) ? TryErase(video, y, changed, count, i) : i;
     if (next > i) {
       i = next;
       continue;
     }
-    const int offset = CellOffset(changed[i], y);
     PutCell(changed[i], y, cells[offset], cells[offset + 1]);
     ++i;
   }
@@ -162,11 +172,11 @@ int FrameWriter::TryErase(const Video& video, int y, const Changes& changed, int
   const CellBytes& cells = video.Bytes();
   const int x = changed[at];
   const std::uint8_t attr = cells[CellOffset(x, y) + 1];
-  const int bg = pens_[attr].bg;
-  if (!Erasable(cells[CellOffset(x, y)], attr) || !(bg < 0 || caps_.erasesInBackground)) return at;
+  const int bg = blankBackground_[attr];
+  if (!(bg < 0 || caps_.erasesInBackground)) return at;
   int end = x;  // the run of blanks in this background
   while (end < kScreenColumns && Erasable(cells[CellOffset(end + 1, y)], cells[CellOffset(end + 1, y) + 1]) &&
-         pens_[cells[CellOffset(end + 1, y) + 1]].bg == bg) {
+         blankBackground_[cells[CellOffset(end + 1, y) + 1]] == bg) {
     ++end;
   }
   int last = at;
@@ -230,7 +240,7 @@ bool FrameWriter::RowsBelowBlankIn(const CellBytes& cells, int y, int bg) const 
   for (int below = y + 1; below <= kScreenRows; ++below) {
     for (int x = 1; x <= kScreenColumns; ++x) {
       const int offset = CellOffset(x, below);
-      if (!Erasable(cells[offset], cells[offset + 1]) || pens_[cells[offset + 1]].bg != bg) return false;
+      if (!Erasable(cells[offset], cells[offset + 1]) || blankBackground_[cells[offset + 1]] != bg) return false;
     }
   }
   return true;
@@ -257,14 +267,14 @@ void FrameWriter::PutCell(int x, int y, std::uint8_t code, std::uint8_t attr) {
     return;
   }
   MoveTo(x, y, true);
-  SetPen(pens_[attr]);
+  if (!pen_ || !(*pen_ == pens_[attr])) SetPen(pens_[attr]);
   if (wrapsAtOnce) out_ += caps_.autoMarginsOff;
   out_ += Glyph(code, attr);
   if (wrapsAtOnce) out_ += caps_.autoMarginsOn;
   const int offset = CellOffset(x, y);
   shown_[offset] = code;
   shown_[offset + 1] = attr;
-  if (unknown_[Index(x, y)]) {
+  if (unknownInRow_[y - 1] > 0 && unknown_[Index(x, y)]) {
     unknown_[Index(x, y)] = false;
     --unknownInRow_[y - 1];
   }
@@ -290,11 +300,6 @@ void FrameWriter::SetPen(const Pen& pen) {
   pen_ = pen;
 }
 
-// A blank that shows nothing but its background, as an erased cell does.
-bool FrameWriter::Erasable(std::uint8_t code, std::uint8_t attr) const {
-  const Pen& pen = pens_[attr];
-  return (code == kBlank || code == 0 || invisible_[attr]) && !pen.underline && !pen.reverse;
-}
 
 int FrameWriter::Size(int y, int fromX, int toX, int limit) const {
   if (!pen_) return -1;

@@ -56,7 +56,10 @@ class FrameWriter : private Reprinter {
   void MoveTo(int x, int y, bool glyphNext);
   void SetPen(const Pen& pen);
 
-  bool Erasable(std::uint8_t code, std::uint8_t attr) const;
+  // A blank that shows nothing but its background, as an erased cell does.
+  bool Erasable(std::uint8_t code, std::uint8_t attr) const {
+    return (code == kBlank || code == 0 || invisible_[attr]) && blankBackground_[attr] != kNotErasable;
+  }
   const std::string& Glyph(std::uint8_t code, std::uint8_t attr) const {
     return caps_.glyphs[invisible_[attr] ? kBlank : code];
   }
@@ -65,8 +68,10 @@ class FrameWriter : private Reprinter {
   CursorMoves moves_;
   PenChanges penChanges_;
   Palette palette_;
+  static constexpr int kNotErasable = -2;
   std::array<Pen, 256> pens_;  // the pen of each attribute in this palette
   std::bitset<256> invisible_;
+  std::array<int, 256> blankBackground_;  // what a blank shows in each attribute, or kNotErasable
   std::string out_;
 
   // The terminal's state as far as it is known.

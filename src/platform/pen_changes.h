@@ -2,13 +2,13 @@
 // fewest bytes that change it. On a terminal whose strings are plain SGR sequences the
 // changes go out merged into one sequence, choosing between switching off just what must
 // go (SGR 22/24/25/27, default colours 39/49) and a reset followed by what is wanted.
+// Every string is taken apart once, when the terminal's strings arrive.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/terminal_caps.h"
 #include "platform/terminal_style.h"
@@ -41,26 +41,35 @@ class PenChanges {
  private:
   // One string to send: SGR parameters to merge with their neighbours, or bytes as they are.
   struct Piece {
-    std::string_view bytes;
+    std::string bytes;
     bool sgr = false;
   };
-  struct Pieces {
-    std::array<Piece, 12> items;
-    int count = 0;
+  // The pieces of one change, in order.
+  class Pieces {
+   public:
     void Add(const Piece& piece) {
-      if (!piece.bytes.empty()) items[count++] = piece;
+      if (!piece.bytes.empty()) items_[count_++] = &piece;
     }
     std::size_t Size() const;
     void AppendTo(std::string& out) const;
+
+   private:
+    std::array<const Piece*, 12> items_{};
+    int count_ = 0;
   };
 
-  Piece Of(const std::string& capability) const;
+  static Piece Of(const std::string& capability);
   void AddSwitchedOn(Pieces& pieces, const Pen& from, const Pen& to) const;
   bool Incremental(Pieces& pieces, const Pen& from, const Pen& to) const;
 
-  const TerminalCaps& caps_;
-  std::string resetOnce_;  // what the reset string sends besides its SGR sequence
-  Piece reset_;            // the reset as a frame sends it
+  Piece resetOnce_;  // what the reset string sends besides its SGR sequence
+  Piece reset_;      // the reset as a frame sends it
+  Piece bold_;
+  Piece blink_;
+  Piece underline_;
+  Piece reverse_;
+  std::array<Piece, 16> foreground_;
+  std::array<Piece, 8> background_;
   bool ecma48_ = false;  // every pen string is plain SGR, so the "off" parameters exist too
 };
 
