@@ -34,7 +34,7 @@ using namespace std::chrono_literals;
 constexpr auto kQuietUnderValgrind = 1000ms;
 constexpr auto kQuietNative = 100ms;
 constexpr auto kKeyQuiet = 150ms;
-constexpr int kNativeRuns = 15;
+constexpr int kNativeRuns = 31;
 
 struct Peer {
   std::string name;
@@ -154,20 +154,27 @@ struct NativeFigures {
   long peakRssKb = 0;
 };
 
-// Median time from exec to the last byte of the first frame, and the median peak RSS.
-NativeFigures Native(const Peer& peer, const TempDir& dir) {
-  std::vector<double> times;
-  std::vector<long> rss;
+// Medians of native runs from exec to the last byte of the first frame, and of the peak
+// RSS. The programs take turns, so that a busier moment of the machine falls on both.
+std::vector<NativeFigures> Native(const std::vector<Peer>& peers, const TempDir& dir) {
+  std::vector<std::vector<double>> times(peers.size());
+  std::vector<std::vector<long>> rss(peers.size());
   for (int i = 0; i < kNativeRuns; ++i) {
-    PtyProgram run(In(dir, peer.argv));
-    AwaitFirstFrame(run, kQuietNative);
-    times.push_back(std::chrono::duration<double, std::milli>(run.LastOutput() - run.Started()).count());
-    End(run);
-    rss.push_back(run.PeakRssKb());
+    for (std::size_t p = 0; p < peers.size(); ++p) {
+      PtyProgram run(In(dir, peers[p].argv));
+      AwaitFirstFrame(run, kQuietNative);
+      times[p].push_back(std::chrono::duration<double, std::milli>(run.LastOutput() - run.Started()).count());
+      End(run);
+      rss[p].push_back(run.PeakRssKb());
+    }
   }
-  std::sort(times.begin(), times.end());
-  std::sort(rss.begin(), rss.end());
-  return {times[times.size() / 2], rss[rss.size() / 2]};
+  std::vector<NativeFigures> figures;
+  for (std::size_t p = 0; p < peers.size(); ++p) {
+    std::sort(times[p].begin(), times[p].end());
+    std::sort(rss[p].begin(), rss[p].end());
+    figures.push_back({times[p][times[p].size() / 2], rss[p][rss[p].size() / 2]});
+  }
+  return figures;
 }
 
 std::string BusyScreen() {
@@ -243,8 +250,9 @@ int main(int argc, char** argv) {
   const long peerStart = counter.Instructions(peer, {});
   const std::vector<long> parts = counter.Inclusive(
       vorlay, {"PROGRAM TOTALS", ":main [", "TerminalConsole::Impl::StartCurses()", ":newterm [", "TerminalRenderer::Draw("});
-  const NativeFigures native = Native(vorlay, dir);
-  const NativeFigures peerNative = Native(peer, dir);
+  const std::vector<NativeFigures> natives = Native({vorlay, peer}, dir);
+  const NativeFigures& native = natives[0];
+  const NativeFigures& peerNative = natives[1];
 
   bool met = true;
   auto line = [&](const char* what, long figure, const std::string& beside, long limit) {

@@ -69,7 +69,9 @@ TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     throw std::runtime_error("standard input and output must be a terminal");
   }
-  std::setlocale(LC_ALL, "");
+  // Only the character encoding comes from the locale: loading the other categories costs
+  // two dozen files at start, and numbers must not take the locale's decimal comma.
+  std::setlocale(LC_CTYPE, "");
   termios original{};
   tcgetattr(STDIN_FILENO, &original);
   restore.PushTermios(STDIN_FILENO, original);
