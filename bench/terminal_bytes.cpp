@@ -15,12 +15,15 @@
 #include <vector>
 
 #include "frame_bound.h"
+#include "screen_files.h"
 #include "support/pty_program.h"
-#include "support/screen_fixture.h"
 
 namespace {
 
 using namespace vorlay::e2e;
+using vorlay::bench::BusyScreen;
+using vorlay::bench::HelpFile;
+using vorlay::bench::PlainScreen;
 using vorlay::bench::Before;
 using vorlay::bench::Cells;
 using vorlay::bench::FrameBound;
@@ -99,28 +102,6 @@ const std::vector<Scenario> kScenarios = {
      Join({{{"large letters start, marker shown (Alt-L)", "\x1bl"}},
            Repeat({"placing one large letter", "A"}, 10)})},
 };
-
-// A design with varied colours: glyphs from all over the code page, colour runs of 3-5 cells.
-std::string BusyScreen() {
-  return ScreenRecord([](int x, int y) {
-    const int code = 33 + (x * 7 + y * 13) % 220;
-    const int attr = ((x + 2 * y) / 4 * 37 + y) % 128;
-    return std::make_pair(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(attr));
-  });
-}
-
-// Help pages 1-3 and the opening screen: a title on a blank page.
-std::string HelpFile() {
-  std::string file;
-  for (int page = 1; page <= 4; ++page) {
-    const std::string title = "Help page " + std::to_string(page);
-    file += ScreenRecord([&](int x, int y) {
-      const bool inTitle = y == 1 && x <= static_cast<int>(title.size());
-      return std::make_pair(static_cast<std::uint8_t>(inTitle ? title[x - 1] : ' '), std::uint8_t{0x0E});
-    });
-  }
-  return file;
-}
 
 // The bytes of terminal mode switches in `bytes`: DEC private modes and ANSI modes (CSI ?
 // ... h/l, CSI ... h/l), window operations (CSI ... t), the scroll region (CSI ... r),
@@ -240,8 +221,8 @@ int main(int argc, char** argv) {
   // The program runs in a directory of its own, so its path must not be relative.
   const std::string program = std::filesystem::absolute(argc > 1 ? argv[1] : VORLAY_BINARY);
   TempDir dir;
-  dir.Write("blank.vor", ScreenRecord([](int, int) { return std::make_pair(std::uint8_t{' '}, std::uint8_t{7}); }));
-  dir.Write("coloured.vor", ScreenRecord([](int, int) { return std::make_pair(std::uint8_t{' '}, std::uint8_t{0x1E}); }));
+  dir.Write("blank.vor", PlainScreen(0x07));
+  dir.Write("coloured.vor", PlainScreen(0x1E));
   dir.Write("busy.vor", BusyScreen());
   dir.Write("Help16.Vor", HelpFile());
   std::printf("Bytes written to the terminal per step (%s, 80x25, TERM=xterm-256color)\n", program.c_str());

@@ -13,21 +13,21 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "screen_files.h"
 #include "support/process.h"
 #include "support/pty_program.h"
-#include "support/screen_fixture.h"
 
 namespace {
 
 using namespace vorlay::e2e;
+using vorlay::bench::BusyScreen;
+using vorlay::bench::HelpFile;
+using vorlay::bench::PlainScreen;
 using namespace std::chrono_literals;
 
 // Without a frame for this long the program is taken to be waiting for a key.
@@ -37,7 +37,6 @@ constexpr auto kKeyQuiet = 150ms;
 constexpr int kNativeRuns = 31;
 
 struct Peer {
-  std::string name;
   std::vector<std::string> argv;  // argv[0] an absolute path
 };
 
@@ -68,13 +67,6 @@ void End(PtyProgram& run) {
   if (!run.WaitForExit(30s)) run.Signal(SIGKILL);
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // "I   refs:      3,292,227" in cachegrind's log.
 long InstructionsInLog(const std::string& log) {
   const std::size_t at = log.find("I   refs:");
@@ -92,15 +84,14 @@ class Valgrind {
 
   // Instructions of a whole run that starts, presses `keys` and ends.
   long Instructions(const Peer& peer, const std::vector<std::string>& keys) const {
-    const std::string log = dir_.File("cachegrind.log");
     std::vector<std::string> argv = {valgrind_, "--tool=cachegrind", "--cache-sim=no",
-                                     "--cachegrind-out-file=/dev/null", "--log-file=" + log};
+                                     "--cachegrind-out-file=/dev/null", "--log-file=" + dir_.File("cachegrind.log")};
     argv.insert(argv.end(), peer.argv.begin(), peer.argv.end());
     PtyProgram run(In(dir_, argv));
     AwaitFirstFrame(run, kQuietUnderValgrind);
     Press(run, keys, kKeyQuiet);
     End(run);
-    return InstructionsInLog(Slurp(log));
+    return InstructionsInLog(dir_.Read("cachegrind.log"));
   }
 
   // Instructions one press of `key` adds after `before`, from runs of `few` and `many` presses.
@@ -177,26 +168,6 @@ std::vector<NativeFigures> Native(const std::vector<Peer>& peers, const TempDir&
   return figures;
 }
 
-std::string BusyScreen() {
-  return ScreenRecord([](int x, int y) {
-    const int code = 33 + (x * 7 + y * 13) % 220;
-    const int attr = ((x + 2 * y) / 4 * 37 + y) % 128;
-    return std::make_pair(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(attr));
-  });
-}
-
-std::string HelpFile() {
-  std::string file;
-  for (int page = 1; page <= 4; ++page) {
-    file += ScreenRecord([&](int x, int y) {
-      const std::string title = "Help page " + std::to_string(page);
-      const bool inTitle = y == 1 && x <= static_cast<int>(title.size());
-      return std::make_pair(static_cast<std::uint8_t>(inTitle ? title[x - 1] : ' '), std::uint8_t{0x0E});
-    });
-  }
-  return file;
-}
-
 std::string Thousands(long n) {
   const std::string digits = std::to_string(n < 0 ? -n : n);
   std::string text = n < 0 ? "-" : "";
@@ -231,13 +202,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   TempDir dir;
-  dir.Write("blank.vor", ScreenRecord([](int, int) { return std::make_pair(std::uint8_t{' '}, std::uint8_t{7}); }));
+  dir.Write("blank.vor", PlainScreen(0x07));
   dir.Write("busy.vor", BusyScreen());
   dir.Write("Help16.Vor", HelpFile());
   WriteBlankAewanDocument(dir, "blank.ae");
-  const Peer vorlay{"vorlay", {program, "blank.vor", "1"}};
-  const Peer vorlayBusy{"vorlay", {program, "busy.vor", "1"}};
-  const Peer peer{"aewan", {aewan, dir.File("blank.ae.gz")}};
+  const Peer vorlay{{program, "blank.vor", "1"}};
+  const Peer vorlayBusy{{program, "busy.vor", "1"}};
+  const Peer peer{{aewan, dir.File("blank.ae.gz")}};
   const Valgrind counter(valgrind, dir);
 
   std::printf("Instructions (valgrind, whole process), time and memory (%s, 80x25, TERM=xterm-256color)\n\n",

@@ -1,4 +1,4 @@
-// The frame writer. Rows are compared with the shadow four cells at a time. A run of
+// The frame writer. Rows are compared with the shadow eight cells at a time. A run of
 // changed blanks in one background is erased instead of written where that is cheaper
 // and the terminal paints erased cells in the current background: ECH for a run, EL when
 // the rest of the row is blank, ED when the rest of the screen is. Cells beyond the
@@ -251,12 +251,13 @@ void FrameWriter::Show(const CellBytes& cells, int y, int fromX, int toX) {
   const int from = CellOffset(fromX, y);
   const int to = CellOffset(toX, y) + 2;
   std::memcpy(&shown_[from], &cells[from], static_cast<std::size_t>(to - from));
-  if (unknownInRow_[y - 1] == 0) return;
-  for (int x = fromX; x <= toX; ++x) {
-    if (!unknown_[Index(x, y)]) continue;
-    unknown_[Index(x, y)] = false;
-    --unknownInRow_[y - 1];
-  }
+  for (int x = fromX; x <= toX && unknownInRow_[y - 1] > 0; ++x) Known(x, y);
+}
+
+void FrameWriter::Known(int x, int y) {
+  if (!unknown_[Index(x, y)]) return;
+  unknown_[Index(x, y)] = false;
+  --unknownInRow_[y - 1];
 }
 
 void FrameWriter::PutCell(int x, int y, std::uint8_t code, std::uint8_t attr) {
@@ -274,10 +275,7 @@ void FrameWriter::PutCell(int x, int y, std::uint8_t code, std::uint8_t attr) {
   const int offset = CellOffset(x, y);
   shown_[offset] = code;
   shown_[offset + 1] = attr;
-  if (unknownInRow_[y - 1] > 0 && unknown_[Index(x, y)]) {
-    unknown_[Index(x, y)] = false;
-    --unknownInRow_[y - 1];
-  }
+  if (unknownInRow_[y - 1] > 0) Known(x, y);
   if (x < columns_) {
     cursor_ = {x + 1, y, false};
   } else if (caps_.autoMargins && caps_.pendingWrap) {
@@ -299,7 +297,6 @@ void FrameWriter::SetPen(const Pen& pen) {
   penChanges_.Append(out_, pen_, pen);
   pen_ = pen;
 }
-
 
 int FrameWriter::Size(int y, int fromX, int toX, int limit) const {
   if (!pen_) return -1;

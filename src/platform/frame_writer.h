@@ -39,6 +39,7 @@ class FrameWriter : private Reprinter {
 
  private:
   using Changes = std::array<int, kScreenColumns>;  // changed columns of a row, in order
+  static constexpr int kNotErasable = -2;
 
   int Size(int y, int fromX, int toX, int limit) const override;
   void Append(std::string& out, int y, int fromX, int toX) const override;
@@ -52,6 +53,7 @@ class FrameWriter : private Reprinter {
   int PrintCost(const Changes& changed, int from, int to, int y) const;
   bool RowsBelowBlankIn(const CellBytes& cells, int y, int bg) const;
   void Show(const CellBytes& cells, int y, int fromX, int toX);
+  void Known(int x, int y);
   void PutCell(int x, int y, std::uint8_t code, std::uint8_t attr);
   void MoveTo(int x, int y, bool glyphNext);
   void SetPen(const Pen& pen);
@@ -68,7 +70,6 @@ class FrameWriter : private Reprinter {
   CursorMoves moves_;
   PenChanges penChanges_;
   Palette palette_;
-  static constexpr int kNotErasable = -2;
   std::array<Pen, 256> pens_;  // the pen of each attribute in this palette
   std::bitset<256> invisible_;
   std::array<int, 256> blankBackground_;  // what a blank shows in each attribute, or kNotErasable

@@ -72,7 +72,8 @@ std::optional<ParamString> ParamString::Parse(std::string_view format) {
         at += 2;
       } else {
         std::size_t i = at + 1;
-        if (i < format.size() && format[i] == '0') piece.zeros = true, ++i;
+        piece.zeros = i < format.size() && format[i] == '0';
+        if (piece.zeros) ++i;
         if (i < format.size() && format[i] >= '1' && format[i] <= '9') piece.width = format[i++] - '0';
         if (format.substr(at, 1) != "%" || i >= format.size() || format[i] != 'd') return std::nullopt;
         at = i + 1;

@@ -13,31 +13,10 @@
 namespace vorlay::e2e {
 namespace {
 
+using test::AddressOnly;
+using test::TmuxCaps;
+using test::WithoutBackgroundErase;
 using test::XtermCaps;
-
-TerminalCaps WithoutBackgroundErase() {
-  TerminalCaps caps = XtermCaps();
-  caps.erasesInBackground = false;
-  return caps;
-}
-
-// tmux-256color: no ECH, reverse index for one row up, a reset that shifts in.
-TerminalCaps Tmux() {
-  TerminalCaps caps = XtermCaps();
-  caps.eraseChars = {};
-  caps.up = "\x1bM";
-  caps.reset = "\x1b[m\x0f";
-  return caps;
-}
-
-// Nothing but the cursor address, CR and the clear.
-TerminalCaps AddressOnly() {
-  TerminalCaps caps = XtermCaps();
-  caps.left = caps.right = caps.up = caps.down = caps.home = "";
-  caps.moveLeft = caps.moveRight = caps.moveUp = caps.moveDown = caps.column = caps.row = caps.eraseChars = {};
-  caps.eraseLine = caps.eraseBelow = "";
-  return caps;
-}
 
 struct Terminal {
   const char* name;
@@ -52,7 +31,7 @@ const Terminal kTerminals[] = {
     {"8 colours", XtermCaps, Palette::kEight, 80, 25},
     {"monochrome", XtermCaps, Palette::kMonochrome, 80, 25},
     {"no background erase", WithoutBackgroundErase, Palette::kSixteen, 80, 25},
-    {"tmux's strings", Tmux, Palette::kSixteen, 80, 25},
+    {"tmux's strings", TmuxCaps, Palette::kSixteen, 80, 25},
     {"a larger terminal", XtermCaps, Palette::kSixteen, 100, 30},
     {"only an address", AddressOnly, Palette::kSixteen, 80, 25},
 };

@@ -34,19 +34,6 @@ TerminalCaps WithoutLineFeed() {
   return caps;
 }
 
-TerminalCaps Tmux() {
-  TerminalCaps caps = XtermCaps();
-  caps.up = "\x1bM";
-  caps.eraseChars = {};
-  return caps;
-}
-
-TerminalCaps AddressOnly() {
-  TerminalCaps caps;
-  caps.moveTo = Format("\x1b[%i%p1%d;%p2%dH");
-  return caps;
-}
-
 struct MoveCase {
   const char* name;
   TerminalCaps (*caps)();
@@ -90,7 +77,7 @@ const MoveCase kMoves[] = {
     {"down, then cells again on the new row", XtermCaps, {10, 12}, 12, 13, true, true, "\njk"},
     {"without line feed, one down is counted", WithoutLineFeed, {40, 13}, 40, 14, true, false, "\x1b[1B"},
     {"without line feed, CR and a count", WithoutLineFeed, {40, 13}, 1, 14, true, false, "\r\x1b[1B"},
-    {"tmux's one up is reverse index", Tmux, {40, 13}, 40, 12, true, false, "\x1bM"},
+    {"tmux's one up is reverse index", TmuxCaps, {40, 13}, 40, 12, true, false, "\x1bM"},
     {"only an address", AddressOnly, {40, 13}, 41, 13, true, false, "\x1b[13;41H"},
     {"only an address, no home", AddressOnly, {40, 13}, 1, 1, true, false, "\x1b[1;1H"},
 };

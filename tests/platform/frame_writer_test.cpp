@@ -63,9 +63,7 @@ TEST(FrameWriter, FirstFrameClearsInTheBackgroundOfMostBlanksAndDrawsTheRest) {
 }
 
 TEST(FrameWriter, WithoutErasingInTheBackgroundEveryCellIsPainted) {
-  TerminalCaps caps = XtermCaps();
-  caps.erasesInBackground = false;
-  Shown shown(caps);
+  Shown shown(WithoutBackgroundErase());
   const std::string start = "\x1b(B\x1b[0m\x1b[H\x1b[J\x1b[37;40m";
   EXPECT_BYTES(shown.first.substr(0, start.size()), start);
   EXPECT_EQ(shown.first.substr(start.size()), std::string(1920, ' ') + "x" + std::string(79, ' ') + "\x1b[13;40H")
@@ -130,12 +128,6 @@ struct EraseCase {
   int rows = 25;
 };
 
-TerminalCaps NoBackgroundErase() {
-  TerminalCaps caps = XtermCaps();
-  caps.erasesInBackground = false;
-  return caps;
-}
-
 TerminalCaps NoEraseChars() {
   TerminalCaps caps = XtermCaps();
   caps.eraseChars = {};
@@ -160,9 +152,9 @@ const EraseCase kErases[] = {
      [](Video& v) { Fill(v, 3, 5, 80, 5, 0x17); },
      "\x1b[5;3H\x1b[37m" "                                                                              "
      "\x1b[13;40H",
-     NoBackgroundErase},
+     WithoutBackgroundErase},
     {"monochrome erases in the terminal's own background without bce",
-     [](Video& v) { Fill(v, 3, 5, 8, 5, 0x07); }, "\x1b[5;3H\x1b[K\x1b[13;40H", NoBackgroundErase,
+     [](Video& v) { Fill(v, 3, 5, 8, 5, 0x07); }, "\x1b[5;3H\x1b[K\x1b[13;40H", WithoutBackgroundErase,
      Palette::kMonochrome},
     {"underlined blanks are never erased", [](Video& v) { Fill(v, 3, 5, 8, 5, 0x01); },
      "\x1b[5;3H\x1b[0;4m      \x1b[13;40H", XtermCaps, Palette::kMonochrome},

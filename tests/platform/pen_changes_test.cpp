@@ -11,12 +11,6 @@
 namespace vorlay::test {
 namespace {
 
-TerminalCaps TmuxReset() {
-  TerminalCaps caps = XtermCaps();
-  caps.reset = "\x1b[m\x0f";  // SGR 0, then back to the first character set
-  return caps;
-}
-
 // A terminal whose strings are not plain SGR: nothing can be merged or switched off.
 TerminalCaps Tokens() {
   TerminalCaps caps = XtermCaps();
@@ -56,8 +50,8 @@ const PenCase kPens[] = {
     {"within a frame the reset is SGR 0 alone", XtermCaps, With(Pen{}, true, false), Pen{}, "\x1b[0m"},
     {"switched on and coloured at once", XtermCaps, Colours(7, 0), With(Colours(12, 0), false, true),
      "\x1b[5;94m"},
-    {"a reset that also picks the character set", TmuxReset, std::nullopt, Pen{}, "\x0f\x1b[0m"},
-    {"its own SGR merges within a frame", TmuxReset, With(Colours(7, 0), true, true, true), Colours(3, 0),
+    {"a reset that also picks the character set", TmuxCaps, std::nullopt, Pen{}, "\x0f\x1b[0m"},
+    {"its own SGR merges within a frame", TmuxCaps, With(Colours(7, 0), true, true, true), Colours(3, 0),
      "\x1b[0;33;40m"},
     {"strings that are not SGR go as they are", Tokens, std::nullopt, With(Colours(7, 0), false, true),
      "{0}{blink}{F7}{B0}"},

@@ -46,6 +46,31 @@ inline TerminalCaps XtermCaps() {
   return caps;
 }
 
+// xterm's strings on a terminal that erases in its own colours, not the current ones.
+inline TerminalCaps WithoutBackgroundErase() {
+  TerminalCaps caps = XtermCaps();
+  caps.erasesInBackground = false;
+  return caps;
+}
+
+// tmux-256color's strings: no ECH, reverse index for one row up, a reset that also goes
+// back to the first character set (SI).
+inline TerminalCaps TmuxCaps() {
+  TerminalCaps caps = XtermCaps();
+  caps.eraseChars = {};
+  caps.up = "\x1bM";
+  caps.reset = "\x1b[m\x0f";
+  return caps;
+}
+
+// Nothing to move the cursor but its address.
+inline TerminalCaps AddressOnly() {
+  TerminalCaps caps = XtermCaps();
+  caps.carriageReturn = caps.left = caps.right = caps.up = caps.down = caps.home = "";
+  caps.moveLeft = caps.moveRight = caps.moveUp = caps.moveDown = caps.column = caps.row = {};
+  return caps;
+}
+
 // Terminal bytes with their control characters named, for readable failures.
 inline std::string NamedControls(const std::string& bytes) {
   std::string text;
