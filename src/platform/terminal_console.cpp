@@ -100,14 +100,9 @@ void TerminalConsole::Impl::StartCurses() {
   keypad(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   set_escdelay(0);  // the key decoder times the Esc delay itself
-  // One update brings curses' picture of the screen up to date, so that reading keys never
-  // makes it draw. Told that nothing needs clearing and the cursor is not its business,
-  // that update sends nothing: the renderer's first frame clears and places the cursor.
-  clearok(stdscr, FALSE);
-  clearok(newscr, FALSE);
-  clearok(curscr, FALSE);
-  leaveok(stdscr, TRUE);
-  refresh();
+  // Reading keys makes curses update a window it thinks changed, which would clear the
+  // terminal under the renderer's frames; the renderer draws it all, curses nothing.
+  untouchwin(stdscr);
   renderer.emplace(ChoosePalette(video.StartupTextMode() == kMonoTextMode, tigetnum("colors")));
 }
 
