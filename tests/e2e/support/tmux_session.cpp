@@ -14,7 +14,6 @@
 #include <cstring>
 #include <stdexcept>
 
-
 namespace vorlay::e2e {
 
 namespace {
