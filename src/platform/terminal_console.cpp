@@ -101,8 +101,15 @@ void TerminalConsole::Impl::StartCurses() {
   intrflush(stdscr, FALSE);
   set_escdelay(0);  // the key decoder times the Esc delay itself
   // Reading keys makes curses update a window it thinks changed, which would clear the
-  // terminal under the renderer's frames; the renderer draws it all, curses nothing.
+  // terminal under the renderer's frames; the renderer draws it all, curses nothing. One
+  // update with nothing to draw sends what curses holds of its start-up (the alternate
+  // screen, keypad mode) before the first frame.
   untouchwin(stdscr);
+  untouchwin(newscr);
+  clearok(newscr, FALSE);
+  clearok(curscr, FALSE);
+  leaveok(newscr, TRUE);
+  doupdate();
   renderer.emplace(ChoosePalette(video.StartupTextMode() == kMonoTextMode, tigetnum("colors")));
 }
 

@@ -27,12 +27,7 @@ void Send(const std::string& bytes) {
 
 }  // namespace
 
-TerminalRenderer::TerminalRenderer(Palette palette) : writer_(TerminfoCaps(), palette) {
-  writer_.PenWasReset();
-  // Showing the cursor also sends what curses still holds of its start-up (the alternate
-  // screen, keypad mode), which must reach the terminal before the first frame.
-  SetCursorVisible(true);
-}
+TerminalRenderer::TerminalRenderer(Palette palette) : writer_(TerminfoCaps(), palette) { writer_.PenWasReset(); }
 
 bool TerminalRenderer::Fits() { return COLS >= kScreenColumns && LINES >= kScreenRows; }
 
