@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/editor.h"
-#include "platform/pc_keys.h"
-#include "platform/scripted_console.h"
+#include "cells/keys.h"
+#include "support/scripted_console.h"
 #include "tools/block_mode.h"
 #include "tools/frame_tool.h"
 

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "core/editor.h"
-#include "platform/heap_budget.h"
-#include "platform/scripted_console.h"
-#include "platform/video.h"
+#include "os/heap_budget.h"
+#include "support/scripted_console.h"
+#include "cells/video.h"
 #include "tools/large_letters.h"
 
 namespace vorlay {

@@ -3,8 +3,8 @@
 // blank screen from one end to the other.
 #include <benchmark/benchmark.h>
 
-#include "platform/scripted_console.h"
-#include "platform/video.h"
+#include "support/scripted_console.h"
+#include "cells/video.h"
 #include "screen/screen_image.h"
 #include "screen/screen_lib.h"
 

@@ -1,7 +1,7 @@
 # The help file Help16.Vor: built from its readable source data/help16.txt by a small
 # generator of ours, placed beside the vorlay executable (where the program looks after
 # the current directory) and installed into the data directory.
-add_executable(vorlay_help_gen generators/help_file_gen.cpp src/platform/cp437.cpp)
+add_executable(vorlay_help_gen generators/help_file_gen.cpp src/cells/cp437.cpp)
 target_include_directories(vorlay_help_gen PRIVATE src)
 target_link_libraries(vorlay_help_gen PRIVATE vorlay_warnings)
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 
 namespace vorlay {
 

@@ -4,14 +4,14 @@
 #include <new>
 #include <utility>
 
-#include "core/attributes.h"
-#include "core/number_text.h"
+#include "cells/attributes.h"
+#include "app/number_text.h"
 #include "core/panels.h"
-#include "files/screen_dialogs.h"
+#include "app/screen_dialogs.h"
 #include "files/screen_store.h"
-#include "platform/dos_files.h"
-#include "platform/executable_dir.h"
-#include "platform/pc_keys.h"
+#include "os/dos_files.h"
+#include "os/executable_dir.h"
+#include "cells/keys.h"
 
 namespace vorlay {
 

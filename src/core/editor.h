@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/editor_state.h"
-#include "platform/console.h"
-#include "platform/heap_budget.h"
-#include "platform/program_execution.h"
-#include "platform/video.h"
+#include "cells/console.h"
+#include "os/heap_budget.h"
+#include "os/program_execution.h"
+#include "cells/video.h"
 #include "screen/screen_lib.h"
 
 namespace vorlay {

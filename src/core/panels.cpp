@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "core/attributes.h"
+#include "cells/attributes.h"
 #include "files/screen_store.h"
-#include "platform/dos_files.h"
-#include "platform/pc_keys.h"
+#include "os/dos_files.h"
+#include "cells/keys.h"
 #include "screen/strings.h"
 
 namespace vorlay {

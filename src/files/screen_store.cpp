@@ -7,7 +7,7 @@
 #include <limits.h>
 #include <vector>
 
-#include "platform/dos_files.h"
+#include "os/dos_files.h"
 
 namespace vorlay {
 

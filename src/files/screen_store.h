@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/video.h"
+#include "cells/video.h"
 #include "screen/screen_image.h"
 
 namespace vorlay {

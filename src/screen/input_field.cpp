@@ -1,7 +1,7 @@
 // Template-driven editing of a one-row field. Each template character says what its
 // position accepts; a blank in the template is a position the cursor skips in the
 // direction of the last move. The field is never redrawn: one cell per keystroke.
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 #include "screen/screen_lib.h"
 
 namespace vorlay {

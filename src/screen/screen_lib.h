@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/video.h"
+#include "cells/console.h"
+#include "cells/video.h"
 #include "screen/screen_image.h"
 
 namespace vorlay {

@@ -6,7 +6,7 @@
 
 #include "core/cursor_keys.h"
 #include "core/panels.h"
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 #include "screen/strings.h"
 #include "tools/colour_pickers.h"
 #include "tools/frame_tool.h"

@@ -3,10 +3,10 @@
 // window is kept in panelImage; character c stands at (8 + 2*(c mod 32), 8 + c div 32).
 #include "tools/char_chart.h"
 
-#include "core/attributes.h"
+#include "cells/attributes.h"
 #include "core/cursor_keys.h"
 #include "core/panels.h"
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 
 namespace vorlay {
 

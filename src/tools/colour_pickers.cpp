@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "core/attributes.h"
+#include "cells/attributes.h"
 #include "core/cursor_keys.h"
 #include "core/panels.h"
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 
 namespace vorlay {
 

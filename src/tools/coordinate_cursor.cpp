@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "core/attributes.h"
+#include "cells/attributes.h"
 #include "core/cursor_keys.h"
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 #include "screen/strings.h"
 
 namespace vorlay {

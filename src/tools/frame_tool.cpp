@@ -4,7 +4,7 @@
 #include "tools/frame_tool.h"
 
 #include "core/panels.h"
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 #include "screen/strings.h"
 #include "tools/char_chart.h"
 

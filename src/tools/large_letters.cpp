@@ -6,10 +6,10 @@
 
 #include <array>
 
-#include "core/attributes.h"
+#include "cells/attributes.h"
 #include "core/panels.h"
-#include "platform/font8x8.h"
-#include "platform/pc_keys.h"
+#include "cells/font8x8.h"
+#include "cells/keys.h"
 
 namespace vorlay {
 

@@ -7,7 +7,7 @@
 
 #include "core/cursor_keys.h"
 #include "core/panels.h"
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 #include "tools/char_chart.h"
 #include "tools/colour_pickers.h"
 

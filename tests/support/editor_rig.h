@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "platform/heap_budget.h"
-#include "platform/scripted_console.h"
-#include "platform/video.h"
+#include "os/heap_budget.h"
+#include "support/scripted_console.h"
+#include "cells/video.h"
 
 namespace vorlay::test {
 

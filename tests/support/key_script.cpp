@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 #include "support/editor_rig.h"
 
 namespace vorlay::test {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/scripted_console.h"
+#include "support/scripted_console.h"
 
 namespace vorlay::test {
 

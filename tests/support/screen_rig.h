@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "platform/scripted_console.h"
-#include "platform/video.h"
+#include "support/scripted_console.h"
+#include "cells/video.h"
 #include "screen/screen_lib.h"
 
 namespace vorlay::test {

@@ -2,7 +2,7 @@
 // second call, and that help and status opened from it leave the screen as it was.
 #include <gtest/gtest.h>
 
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 #include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"

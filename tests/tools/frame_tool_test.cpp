@@ -2,7 +2,7 @@
 // the chart and the panels opened from inside, and Esc undo.
 #include <gtest/gtest.h>
 
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 #include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"

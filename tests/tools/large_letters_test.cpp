@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/font8x8.h"
+#include "cells/font8x8.h"
 #include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"

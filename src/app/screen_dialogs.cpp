@@ -1,0 +1,178 @@
+// The twin file dialogs. Fields are edited in place and read back off the screen, so
+// characters of the old value that the user did not type over stay part of the new one.
+// Every way out ends with the design (or the screen just read) back on the display; the
+// cursor stays where the last field left it.
+#include "app/screen_dialogs.h"
+
+#include <optional>
+
+#include "cells/attributes.h"
+#include "app/number_text.h"
+#include "core/panels.h"
+#include "files/screen_store.h"
+#include "os/dos_files.h"
+#include "cells/keys.h"
+#include "screen/strings.h"
+
+namespace vorlay {
+
+namespace {
+
+constexpr int kNameX = 2;
+constexpr int kNameY = 3;
+constexpr int kNameWidth = 65;
+constexpr int kNumberY = 4;
+constexpr int kNumberWidth = 2;
+constexpr int kMessageX = 2;
+constexpr int kMessageY = 5;
+
+using DiskOperation = void (*)(Editor& ed, const std::string& name, std::uint16_t n);
+
+// Where the twins differ.
+struct DialogKind {
+  const char* title;
+  const char* prompt;
+  int numberX;
+  // Records past the file's count that may be asked for: one to append when saving.
+  std::int32_t beyondCount;
+  // Saving treats a missing file as one of no screens; reading lets the read report it.
+  bool rangeTestWhenMissing;
+  DiskOperation operation;
+  const char* diskError;
+};
+
+void Store(Editor& ed, const std::string& name, std::uint16_t n) {
+  StoreScreen(ed.video, name, n, ed.state.ioError);
+}
+
+void Load(Editor& ed, const std::string& name, std::uint16_t n) {
+  LoadScreen(name, n, &ed.state.backupImage(), ed.state.ioError);
+}
+
+constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cancels)",
+                                 .prompt = "Save as screen number: ",
+                                 .numberX = 25,
+                                 .beyondCount = 1,
+                                 .rangeTestWhenMissing = true,
+                                 .operation = Store,
+                                 .diskError = "Disk write error - press any key"};
+
+constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC cancels)",
+                                 .prompt = "Screen number: ",
+                                 .numberX = 17,
+                                 .beyondCount = 0,
+                                 .rangeTestWhenMissing = false,
+                                 .operation = Load,
+                                 .diskError = "Disk read error - press any key"};
+
+void DrawPanel(Editor& ed, const DialogKind& kind) {
+  const EditorState& st = ed.state;
+  ScreenLib& screen = ed.screen;
+  DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
+  screen.WriteAt('e', kind.title, 2, 2, attr::kPanel);
+  screen.WriteAt('e', kind.prompt, 2, kNumberY, attr::kPanel);
+  if (st.fileName.empty()) return;
+  // A name longer than the field is shown clipped; left untouched it is still used whole.
+  screen.WriteAt('e', std::string_view(st.fileName).substr(0, kNameWidth), kNameX, kNameY,
+                 attr::kPanel);
+  screen.WriteAt('e', IntStr(st.screenNumber, kNumberWidth), kind.numberX, kNumberY,
+                 attr::kPanel);
+}
+
+// The text of a field as the screen shows it, blanks stripped from both ends.
+std::string ReadBackField(Editor& ed, int x, int y, int count) {
+  std::string text;
+  ed.screen.ReadScreenText('H', text, x, y, count);
+  return TrimChar(text, ' ');
+}
+
+// The file name, or nothing after Esc. Nothing typed keeps the current name.
+std::optional<std::string> AskName(Editor& ed) {
+  std::string typed;
+  std::uint8_t exitKey = 0;
+  ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), typed, exitKey, attr::kPanel);
+  if (exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed, ' ').empty()) return ed.state.fileName;
+  return ReadBackField(ed, kNameX, kNameY, kNameWidth);
+}
+
+// The screen number, or nothing after Esc. Nothing typed keeps the current number.
+std::optional<std::int16_t> AskNumber(Editor& ed, const DialogKind& kind) {
+  EditorState& st = ed.state;
+  std::string typed;
+  std::uint8_t exitKey = 0;
+  ed.screen.InputField(kind.numberX, kNumberY, "II", typed, exitKey, attr::kPanel);
+  if (exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed, ' ').empty()) return st.screenNumber;
+  // The field holds only digits, blanks and the sign of a shown negative number; should it
+  // ever fail to convert, 0 is refused below like any number before the first record.
+  std::int16_t n = 0;
+  st.ioError = TextToInt16(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth), n);
+  return st.ioError == 0 ? n : std::int16_t{0};
+}
+
+// The message on the panel's last row, a key, and the design back.
+void Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
+  ed.screen.WriteAt('e', message, kMessageX, kMessageY, attr);
+  WaitKey(ed);
+  ed.screen.RestoreScreen(ed.state.backupImage());
+}
+
+// The message that refuses n for this file, or nothing when n may go to the disk.
+std::optional<std::string> RangeRefusal(Editor& ed, const DialogKind& kind,
+                                        const std::string& name, std::int16_t n) {
+  // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
+  if (n < 1) return "Screen number too small: Screens are numbered from 1 - press any key.";
+  EditorState& st = ed.state;
+  std::int32_t size = 0;
+  GetFileSize(name, size, st.ioError);
+  const bool tested =
+      st.ioError == dos::kOk || (kind.rangeTestWhenMissing && st.ioError == dos::kNoMoreFiles);
+  const std::int32_t count = size / kRecordBytes;
+  if (!tested || n <= count + kind.beyondCount) return std::nullopt;
+  return "Screen number too large: File has " + std::to_string(count) +
+         " screen(s) - press any key.";
+}
+
+void RunFileDialog(Editor& ed, const DialogKind& kind) {
+  EditorState& st = ed.state;
+  ScreenLib& screen = ed.screen;
+  screen.SaveScreen(st.backupImage());
+  DrawPanel(ed, kind);
+  const std::optional<std::string> name = AskName(ed);
+  if (!name) {
+    screen.RestoreScreen(st.backupImage());
+    return;
+  }
+  const std::optional<std::int16_t> n = AskNumber(ed, kind);
+  if (!n) {
+    screen.RestoreScreen(st.backupImage());
+    return;
+  }
+  if (const auto refusal = RangeRefusal(ed, kind, *name, *n)) {
+    Refuse(ed, *refusal, attr::kPanel);
+    return;
+  }
+  // The panel with the user's entries waits aside while the design is on the display.
+  screen.SaveScreen(st.panelImage());
+  screen.RestoreScreen(st.backupImage());
+  kind.operation(ed, *name, static_cast<std::uint16_t>(*n));
+  if (st.ioError > 0) {
+    screen.RestoreScreen(st.panelImage());
+    Refuse(ed, kind.diskError, attr::kDiskError);
+    return;
+  }
+  GetFileSize(*name, st.fileSize, st.ioError);
+  st.fileName = *name;
+  st.screenNumber = *n;
+  st.screenCount = st.fileSize / kRecordBytes;
+  screen.RestoreScreen(st.backupImage());
+}
+
+}  // namespace
+
+void SaveScreenDialog(Editor& ed) { RunFileDialog(ed, kSaveDialog); }
+
+void ReadScreenDialog(Editor& ed) { RunFileDialog(ed, kReadDialog); }
+
+}  // namespace vorlay

@@ -1,0 +1,33 @@
+// Scripted key source for tests.
+#include "support/scripted_console.h"
+
+#include <utility>
+
+#include "cells/keys.h"
+
+namespace vorlay {
+
+ScriptedConsole::ScriptedConsole(Video& video, ProgramExecutor executor)
+    : Console(video, std::move(executor)) {}
+
+ProgramExecutor ScriptedConsole::RecordingExecutor(int result) {
+  return [result](const std::string&, const std::string&) { return result; };
+}
+
+void ScriptedConsole::PushText(std::string_view text) {
+  for (char ch : text) Push(static_cast<std::uint8_t>(ch));
+}
+
+void ScriptedConsole::PushExtended(std::uint8_t scanCode) {
+  Push(key::kExtended);
+  Push(scanCode);
+}
+
+std::uint8_t ScriptedConsole::ReadKey() {
+  if (keys_.empty()) throw ScriptExhausted();
+  const std::uint8_t code = keys_.front();
+  keys_.pop_front();
+  return code;
+}
+
+}  // namespace vorlay
