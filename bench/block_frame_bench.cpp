@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/editor.h"
+#include "app/startup.h"
 #include "cells/keys.h"
 #include "support/scripted_console.h"
 #include "tools/block_mode.h"

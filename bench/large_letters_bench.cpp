@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/editor.h"
+#include "app/startup.h"
 #include "os/heap_budget.h"
 #include "support/scripted_console.h"
 #include "cells/video.h"

@@ -1,13 +1,14 @@
 // The edit loop, where the user types straight onto the screen, and the dispatcher
 // that sends every extended key but the cursor keys to its command.
+#include "app/edit_loop.h"
+
 #include <array>
 
 #include "app/commands.h"
-#include "core/cursor_keys.h"
-#include "core/editor.h"
-#include "core/panels.h"
 #include "app/screen_dialogs.h"
 #include "cells/keys.h"
+#include "core/cursor_keys.h"
+#include "core/panels.h"
 #include "tools/block_mode.h"
 #include "tools/colour_pickers.h"
 #include "tools/coordinate_cursor.h"

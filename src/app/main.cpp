@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "core/editor.h"
+#include "app/startup.h"
 #include "os/heap_budget.h"
 #include "terminal/terminal_console.h"
 

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 #include <vector>
 

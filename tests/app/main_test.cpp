@@ -1,6 +1,6 @@
 // The program body and start-up: the memory check, the seven images, the character
 // chart, and the clean screen that quitting leaves.
-#include "core/editor.h"
+#include "app/startup.h"
 
 #include <gtest/gtest.h>
 

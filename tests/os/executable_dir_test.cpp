@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/editor.h"
+#include "app/startup.h"
 #include "os/executable_dir.h"
 
 namespace vorlay::test {

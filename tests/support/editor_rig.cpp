@@ -3,6 +3,9 @@
 
 #include <stdexcept>
 
+#include "app/edit_loop.h"
+#include "app/startup.h"
+
 namespace vorlay::test {
 
 EditorRig::EditorRig(std::vector<std::string> params, ProgramExecutor executor,
