@@ -19,14 +19,13 @@ constexpr int kStepsPerCall = 64;
 
 struct Bench {
   Bench() : console(video), ed(video, console, heap, {}) {
-    ed.screen.InitScreenLib();
-    AllocateImages(ed);
+      AllocateImages(ed);
     ed.state.frameStyle = 1;
     // Every cell differs from its neighbours, so a shifted block changes all its cells.
     for (int y = 1; y <= kScreenRows; ++y) {
       for (int x = 1; x <= kScreenColumns; ++x) {
         const char letter = static_cast<char>('a' + (x * 7 + y * 3) % 26);
-        ed.screen.WriteAt('e', std::string(1, letter), x, y, static_cast<std::uint8_t>(x % 16));
+        ed.screen.WriteAt(Compass::kEast, std::string(1, letter), x, y, static_cast<std::uint8_t>(x % 16));
       }
     }
   }

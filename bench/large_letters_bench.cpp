@@ -17,8 +17,7 @@ namespace {
 
 struct LetterBench {
   explicit LetterBench(bool shadow) : console(video), ed(video, console, heap, {}) {
-    ed.screen.InitScreenLib();
-    AllocateImages(ed);
+      AllocateImages(ed);
     // A patterned design, so that a pixel drawn over it changes its cell.
     for (int y = 1; y <= kScreenRows; ++y) {
       for (int x = 1; x <= kScreenColumns; ++x) {

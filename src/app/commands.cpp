@@ -23,7 +23,7 @@ void GiveBackScreenAndCursor(Editor& ed) {
 // Draws a one-line question panel and waits for the answer; true for Y or y.
 bool AskYesNo(Editor& ed, int right, std::string_view question) {
   DrawPanelBox(ed, 1, 1, right, 3, 1, attr::kPanel);
-  ed.screen.WriteAtCursor('H', question, 2, 2, attr::kPanel);
+  ed.screen.WriteAtCursor(Flow::kAcross, question, 2, 2, attr::kPanel);
   WaitKey(ed);
   return UpperChar(static_cast<char>(ed.state.lastKey)) == 'Y';
 }
@@ -60,7 +60,7 @@ void DosShell(Editor& ed) {
   ed.console.WriteLine("Type exit to return.");
   if (ed.console.RunProgram(st.shellPath, st.shellArgs) > 0) {
     DrawPanelBox(ed, 15, 7, 65, 13, 1, attr::kNotFound);
-    ed.screen.WriteAt('e', CentreStr("Command processor not found - press any key", 49, ' '), 16, 10,
+    ed.screen.WriteAt(Compass::kEast, CentreStr("Command processor not found - press any key", 49, ' '), 16, 10,
                       attr::kNotFound);
     WaitKey(ed);
   }

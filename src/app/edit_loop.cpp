@@ -24,7 +24,7 @@ void TypeCharacter(Editor& ed, std::uint8_t code) {
   const int x = ed.console.CursorX();
   const int y = ed.console.CursorY();
   // A typed character takes the colour of the cell it replaces.
-  ed.screen.WriteAtCursor('H', std::string(1, static_cast<char>(code)), x, y, ed.screen.AttrAt(x, y));
+  ed.screen.WriteAtCursor(Flow::kAcross, std::string(1, static_cast<char>(code)), x, y, ed.screen.AttrAt(x, y));
   // After the last cell the cursor would stand below the screen; go on at the top, as Enter does.
   if (ed.console.CursorY() > kScreenRows) ed.console.PlaceCursor(1, 1);
 }
@@ -34,7 +34,7 @@ void Backspace(Editor& ed) {
   const int y = ed.console.CursorY();
   if (x <= 1) return;
   ed.console.PlaceCursor(x - 1, y);
-  ed.screen.WriteAt('e', " ", x - 1, y, ed.screen.AttrAt(x - 1, y));
+  ed.screen.WriteAt(Compass::kEast, " ", x - 1, y, ed.screen.AttrAt(x - 1, y));
 }
 
 void Enter(Editor& ed) {

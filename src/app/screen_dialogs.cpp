@@ -69,21 +69,19 @@ void DrawPanel(Editor& ed, const DialogKind& kind) {
   const EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
   DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
-  screen.WriteAt('e', kind.title, 2, 2, attr::kPanel);
-  screen.WriteAt('e', kind.prompt, 2, kNumberY, attr::kPanel);
+  screen.WriteAt(Compass::kEast, kind.title, 2, 2, attr::kPanel);
+  screen.WriteAt(Compass::kEast, kind.prompt, 2, kNumberY, attr::kPanel);
   if (st.fileName.empty()) return;
   // A name longer than the field is shown clipped; left untouched it is still used whole.
-  screen.WriteAt('e', std::string_view(st.fileName).substr(0, kNameWidth), kNameX, kNameY,
+  screen.WriteAt(Compass::kEast, std::string_view(st.fileName).substr(0, kNameWidth), kNameX, kNameY,
                  attr::kPanel);
-  screen.WriteAt('e', IntStr(st.screenNumber, kNumberWidth), kind.numberX, kNumberY,
+  screen.WriteAt(Compass::kEast, IntStr(st.screenNumber, kNumberWidth), kind.numberX, kNumberY,
                  attr::kPanel);
 }
 
 // The text of a field as the screen shows it, blanks stripped from both ends.
 std::string ReadBackField(Editor& ed, int x, int y, int count) {
-  std::string text;
-  ed.screen.ReadScreenText('H', text, x, y, count);
-  return TrimChar(text, ' ');
+  return TrimChar(ed.screen.ReadScreenText(Flow::kAcross, x, y, count), ' ');
 }
 
 // The file name, or nothing after Esc. Nothing typed keeps the current name.
@@ -113,7 +111,7 @@ std::optional<std::int16_t> AskNumber(Editor& ed, const DialogKind& kind) {
 
 // The message on the panel's last row, a key, and the design back.
 void Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
-  ed.screen.WriteAt('e', message, kMessageX, kMessageY, attr);
+  ed.screen.WriteAt(Compass::kEast, message, kMessageX, kMessageY, attr);
   WaitKey(ed);
   ed.screen.RestoreScreen(ed.state.backupImage());
 }

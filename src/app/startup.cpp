@@ -77,7 +77,7 @@ void BuildChart(Editor& ed) {
   for (int row = 1; row <= 8; ++row) {
     for (int i = 0; i < 32; ++i) {
       const char code = static_cast<char>((row - 1) * 32 + i);
-      ScreenLib::WriteToImage(ed.state.chartImage(), 'H', std::string(1, code), 2 * i + 1, row,
+      ScreenLib::WriteToImage(ed.state.chartImage(), Flow::kAcross, std::string(1, code), 2 * i + 1, row,
                               attr::kPanel);
     }
   }
@@ -108,9 +108,8 @@ bool AllocateImages(Editor& ed) {
 }
 
 int Main(Editor& ed) {
-  ed.screen.InitScreenLib();
   if (ed.heap.LargestFreeBlock() < kImagesNeeded || !AllocateImages(ed)) {
-    ed.screen.WriteCentred('e', " Not enough memory to run Vorlay ", 80, 1, 1, attr::kNotFound);
+    ed.screen.WriteCentred(Compass::kEast, " Not enough memory to run Vorlay ", 80, 1, 1, attr::kNotFound);
     return 0;
   }
   InitEditor(ed);

@@ -67,10 +67,6 @@ class Video {
   // Row 26 is accepted (text that ends in the last cell leaves the cursor there).
   void SetCursor(int x, int y);
 
-  // Stand-in for the colour adapter's mode-control port; only counted, for tests.
-  void ModeControlWrite() { ++modeControlWrites_; }
-  long ModeControlWrites() const { return modeControlWrites_; }
-
   int StartupTextMode() const { return startupTextMode_; }
 
   // Fills the screen with blanks in the console attribute and homes the cursor.
@@ -80,7 +76,6 @@ class Video {
   CellBytes bytes_{};
   int cursorX_ = 1;
   int cursorY_ = 1;
-  long modeControlWrites_ = 0;
   int startupTextMode_;
 };
 

@@ -49,7 +49,7 @@ CursorKey MovePlaceByKey(std::uint8_t scanCode, int& x, int& y) {
 
 CursorKey MoveCursorByKey(Editor& ed, std::uint8_t scanCode) {
   if (scanCode == key::kCtrlRight || scanCode == key::kCtrlLeft) {
-    ed.screen.JumpRun(scanCode == key::kCtrlRight ? 'e' : 'w');
+    ed.screen.JumpRun(scanCode == key::kCtrlRight ? Compass::kEast : Compass::kWest);
     return CursorKey::kJump;
   }
   int x = ed.console.CursorX();

@@ -15,7 +15,7 @@ namespace {
 
 void ShowStoreError(Editor& ed) {
   DrawPanelBox(ed, 1, 1, 80, 3, 1, attr::kPanel);
-  ed.screen.WriteAt('e', CentreStr("Disk write error - press any key", 78, ' '), 2, 2,
+  ed.screen.WriteAt(Compass::kEast, CentreStr("Disk write error - press any key", 78, ' '), 2, 2,
                     attr::kDiskError);
   WaitKey(ed);
 }
@@ -65,9 +65,9 @@ void ShowStatus(Editor& ed) {
   const std::string line2 = "Cursor: (" + IntStr(ed.console.CursorX(), 2) + "," +
                             IntStr(ed.console.CursorY(), 2) + ")";
   // A long file name is clipped at the panel's edge instead of running over the screen.
-  screen.WriteAt('e', line1.substr(0, 78), 2, 2, attr::kPanel);
-  screen.WriteAt('e', line2, 2, 3, attr::kPanel);
-  screen.WriteAt('e', CentreStr("AltW - Update     Any other key - Continue", 78, ' '), 2, 4,
+  screen.WriteAt(Compass::kEast, line1.substr(0, 78), 2, 2, attr::kPanel);
+  screen.WriteAt(Compass::kEast, line2, 2, 3, attr::kPanel);
+  screen.WriteAt(Compass::kEast, CentreStr("AltW - Update     Any other key - Continue", 78, ' '), 2, 4,
                  attr::kPanel);
   const bool extended = ReadPanelKey(ed);
   if (extended && st.lastKey == key::kAltW && !st.fileName.empty()) {
@@ -99,7 +99,7 @@ void ShowHelp(Editor& ed) {
     } while (st.lastKey == key::kF1);
   } else {
     DrawPanelBox(ed, 1, 1, 40, 5, 1, attr::kNotFound);
-    screen.WriteAt('e', "Help files not found - press any key", 3, 3, attr::kNotFound);
+    screen.WriteAt(Compass::kEast, "Help files not found - press any key", 3, 3, attr::kNotFound);
     WaitKey(ed);
   }
   screen.RestoreScreen(st.panelImage());

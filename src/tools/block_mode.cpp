@@ -90,7 +90,7 @@ void TakeUpFrame(Editor& ed) {
   if (!FrameSpanFromCursor(ed)) return;
   const int startX = st.blockX1, startY = st.blockY1, startSpanX = st.spanX, startSpanY = st.spanY;
   const int cursorX = ed.console.CursorX(), cursorY = ed.console.CursorY();
-  ed.screen.ReadScreenText('e', st.workText, st.blockX1, st.blockY1, 1);
+  st.workText = ed.screen.ReadScreenText(Flow::kAcross, st.blockX1, st.blockY1, 1);
   ed.console.PlaceCursor(cursorX, cursorY);  // reading moved it
   st.frameStyle = StyleFromCorner(static_cast<std::uint8_t>(st.workText[0]));
   const std::uint8_t attr = ed.screen.AttrAt(cursorX, cursorY);
@@ -189,7 +189,7 @@ void MoveBlock(Editor& ed) {
   if (st.lastKey == 'M') {
     const std::string blanks = RepeatChar(' ', st.blockX2 - st.blockX1 + 1);
     for (int y = st.blockY1; y <= st.blockY2; ++y) {
-      ScreenLib::WriteToImage(backup, 'H', blanks, st.blockX1, y, startAttr);
+      ScreenLib::WriteToImage(backup, Flow::kAcross, blanks, st.blockX1, y, startAttr);
     }
   }
   do {

@@ -75,7 +75,7 @@ void PickBackground(Editor& ed) {
   ed.screen.SaveScreen(st.backupImage());
   ed.screen.DrawFrame(p - 1, 1, p + 4, 10, 1, attr::kPanel);
   for (int i = 0; i < 8; ++i) {
-    ed.screen.WriteAt('e', "    ", p, i + 2, static_cast<std::uint8_t>(i * 16 + 7));
+    ed.screen.WriteAt(Compass::kEast, "    ", p, i + 2, static_cast<std::uint8_t>(i * 16 + 7));
   }
   RunPicker(ed, {p, 2, p, 9, p, 2, attr::kBackgroundMask});
 }
@@ -91,7 +91,7 @@ void PickForeground(Editor& ed) {
   constexpr std::uint8_t kRowBits[4] = {0x00, 0x08, 0x80, 0x88};  // plain, bright, blink, both
   for (int row = 0; row < 4; ++row) {
     for (int i = 0; i < 8; ++i) {
-      ed.screen.WriteAt('e', "B", q + i, row + 2,
+      ed.screen.WriteAt(Compass::kEast, "B", q + i, row + 2,
                         static_cast<std::uint8_t>(background | i | kRowBits[row]));
     }
   }

@@ -53,7 +53,7 @@ void EraseMarker(Editor& ed, const CoordinateMarker& marker) {
 }
 
 void PlaceCharacter(Editor& ed, const CoordinateMarker& marker) {
-  ed.screen.WriteAt('e', std::string(1, static_cast<char>(ed.state.lastKey)), marker.column,
+  ed.screen.WriteAt(Compass::kEast, std::string(1, static_cast<char>(ed.state.lastKey)), marker.column,
                     marker.row, kMarkAttr);
   ed.screen.GetScreenRect(ed.state.backupImage(), marker.column, marker.row, marker.column,
                           marker.row, marker.column, marker.row);
@@ -109,7 +109,7 @@ void DrawJunction(Editor& ed, const CoordinateMarker& marker) {
   for (const Junction& junction : kJunctions) {
     if ((junction.column == 0 || junction.column == marker.column) &&
         (junction.row == 0 || junction.row == marker.row)) {
-      ed.screen.WriteAt('e', std::string(1, static_cast<char>(junction.code)), marker.column,
+      ed.screen.WriteAt(Compass::kEast, std::string(1, static_cast<char>(junction.code)), marker.column,
                         marker.row, kMarkAttr);
       break;
     }
@@ -128,7 +128,7 @@ void ShowCoordinates(Editor& ed, const CoordinateMarker& marker) {
   // below it in the top rows, above it from row 15 down.
   const int x = marker.column < 40 ? marker.column + 2 : marker.column - 9;
   const int y = marker.row < 15 ? marker.row + 1 : marker.row - 1;
-  ed.screen.WriteAt('e', label, x, y, kMarkAttr);
+  ed.screen.WriteAt(Compass::kEast, label, x, y, kMarkAttr);
 }
 
 }  // namespace vorlay

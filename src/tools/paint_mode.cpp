@@ -32,10 +32,10 @@ void PaintCell(Editor& ed, std::uint8_t paintAttr) {
   const int x = ed.console.CursorX();
   const int y = ed.console.CursorY();
   if (st.charPicked) {
-    ed.screen.WriteAt('e', std::string(1, static_cast<char>(st.pickedChar)), x, y, paintAttr);
+    ed.screen.WriteAt(Compass::kEast, std::string(1, static_cast<char>(st.pickedChar)), x, y, paintAttr);
   } else {
     st.workText = std::string(1, static_cast<char>(ed.screen.CharAt(x, y)));
-    ed.screen.WriteAt('e', st.workText, x, y, paintAttr);
+    ed.screen.WriteAt(Compass::kEast, st.workText, x, y, paintAttr);
   }
 }
 

@@ -15,7 +15,6 @@ EditorRig::EditorRig(std::vector<std::string> params, ProgramExecutor executor,
       ed(video, console, heap, std::move(params), std::move(help)) {}
 
 void EditorRig::Start() {
-  ed.screen.InitScreenLib();
   if (!AllocateImages(ed)) throw std::runtime_error("the test heap is too small for the images");
   InitEditor(ed);
 }

@@ -1,5 +1,4 @@
-// A screen library on its own cell buffer and scripted console, for the library's tests:
-// colour adapter unless a start-up text mode is given.
+// A screen library on its own cell buffer and scripted console, for the library's tests.
 #pragma once
 
 #include <utility>
@@ -11,9 +10,6 @@
 namespace vorlay::test {
 
 struct ScreenRig {
-  explicit ScreenRig(int startupTextMode = kColourTextMode) : video(startupTextMode) {
-    screen.InitScreenLib();
-  }
   std::pair<int, int> Cursor() const { return {video.CursorX(), video.CursorY()}; }
 
   Video video;

@@ -22,7 +22,7 @@ void StartOnBusyScreen(EditorRig& rig, bool helpPages) {
   st.helpLoaded = helpPages;
   for (int page = 1; page <= 3; ++page) {
     const std::string title = "help page " + std::to_string(page);
-    ScreenLib::WriteToImage(st.helpPage(page), 'H', title, 1, 1, 0x1F);
+    ScreenLib::WriteToImage(st.helpPage(page), Flow::kAcross, title, 1, 1, 0x1F);
   }
   FillBusyScreen(rig.video);
   st.pickedChar = 200;
