@@ -6,13 +6,13 @@ namespace vorlay {
 namespace {
 
 // The position of a bad character; past 32767 it is still a failure, never a wrapped 0.
-std::int16_t BadAt(std::size_t position) {
-  return static_cast<std::int16_t>(position < 32767 ? position : 32767);
+Int16Text BadAt(std::size_t position) {
+  return {0, static_cast<std::int16_t>(position < 32767 ? position : 32767)};
 }
 
 }  // namespace
 
-std::int16_t TextToInt16(std::string_view text, std::int16_t& value) {
+Int16Text TextToInt16(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -26,8 +26,7 @@ std::int16_t TextToInt16(std::string_view text, std::int16_t& value) {
     if (number > (negative ? 32768 : 32767)) return BadAt(i + 1);
   }
   if (i == firstDigit) return BadAt(i + 1);
-  value = static_cast<std::int16_t>(negative ? -number : number);
-  return 0;
+  return {static_cast<std::int16_t>(negative ? -number : number), 0};
 }
 
 }  // namespace vorlay

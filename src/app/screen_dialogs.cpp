@@ -10,7 +10,6 @@
 #include "app/number_text.h"
 #include "core/panels.h"
 #include "files/screen_store.h"
-#include "os/dos_files.h"
 #include "cells/keys.h"
 #include "screen/strings.h"
 
@@ -26,42 +25,38 @@ constexpr int kNumberWidth = 2;
 constexpr int kMessageX = 2;
 constexpr int kMessageY = 5;
 
-using DiskOperation = void (*)(Editor& ed, const std::string& name, std::uint16_t n);
+using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::uint16_t n);
 
 // Where the twins differ.
 struct DialogKind {
   const char* title;
   const char* prompt;
   int numberX;
-  // Records past the file's count that may be asked for: one to append when saving.
-  std::int32_t beyondCount;
-  // Saving treats a missing file as one of no screens; reading lets the read report it.
-  bool rangeTestWhenMissing;
+  // Saving may append a record to the file; reading may only name one it has.
+  RecordUse use;
   DiskOperation operation;
   const char* diskError;
 };
 
-void Store(Editor& ed, const std::string& name, std::uint16_t n) {
-  StoreScreen(ed.video, name, n, ed.state.ioError);
+dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n) {
+  return StoreScreen(ed.video, name, n);
 }
 
-void Load(Editor& ed, const std::string& name, std::uint16_t n) {
-  LoadScreen(name, n, &ed.state.backupImage(), ed.state.ioError);
+dos::Error Load(Editor& ed, const std::string& name, std::uint16_t n) {
+  return LoadScreen(name, n, ed.state.backupImage());
 }
 
 constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cancels)",
                                  .prompt = "Save as screen number: ",
                                  .numberX = 25,
-                                 .beyondCount = 1,
-                                 .rangeTestWhenMissing = true,
+                                 .use = RecordUse::kStore,
                                  .operation = Store,
                                  .diskError = "Disk write error - press any key"};
 
 constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC cancels)",
                                  .prompt = "Screen number: ",
                                  .numberX = 17,
-                                 .beyondCount = 0,
-                                 .rangeTestWhenMissing = false,
+                                 .use = RecordUse::kLoad,
                                  .operation = Load,
                                  .diskError = "Disk read error - press any key"};
 
@@ -104,9 +99,8 @@ std::optional<std::int16_t> AskNumber(Editor& ed, const DialogKind& kind) {
   if (TrimChar(typed, ' ').empty()) return st.screenNumber;
   // The field holds only digits, blanks and the sign of a shown negative number; should it
   // ever fail to convert, 0 is refused below like any number before the first record.
-  std::int16_t n = 0;
-  st.ioError = TextToInt16(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth), n);
-  return st.ioError == 0 ? n : std::int16_t{0};
+  const Int16Text n = TextToInt16(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth));
+  return n.badAt == 0 ? n.value : std::int16_t{0};
 }
 
 // The message on the panel's last row, a key, and the design back.
@@ -117,19 +111,19 @@ void Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
 }
 
 // The message that refuses n for this file, or nothing when n may go to the disk.
-std::optional<std::string> RangeRefusal(Editor& ed, const DialogKind& kind,
-                                        const std::string& name, std::int16_t n) {
-  // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
-  if (n < 1) return "Screen number too small: Screens are numbered from 1 - press any key.";
-  EditorState& st = ed.state;
-  std::int32_t size = 0;
-  GetFileSize(name, size, st.ioError);
-  const bool tested =
-      st.ioError == dos::kOk || (kind.rangeTestWhenMissing && st.ioError == dos::kNoMoreFiles);
-  const std::int32_t count = size / kRecordBytes;
-  if (!tested || n <= count + kind.beyondCount) return std::nullopt;
-  return "Screen number too large: File has " + std::to_string(count) +
-         " screen(s) - press any key.";
+std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::string& name,
+                                        std::int16_t n) {
+  const RecordCheck check = CheckRecordNumber(name, n, kind.use);
+  switch (check.fit) {
+    // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
+    case RecordFit::kBeforeFirst:
+      return "Screen number too small: Screens are numbered from 1 - press any key.";
+    case RecordFit::kPastEnd:
+      return "Screen number too large: File has " + std::to_string(check.count) +
+             " screen(s) - press any key.";
+    case RecordFit::kFits: break;
+  }
+  return std::nullopt;
 }
 
 void RunFileDialog(Editor& ed, const DialogKind& kind) {
@@ -147,27 +141,30 @@ void RunFileDialog(Editor& ed, const DialogKind& kind) {
     screen.RestoreScreen(st.backupImage());
     return;
   }
-  if (const auto refusal = RangeRefusal(ed, kind, *name, *n)) {
+  if (const auto refusal = RangeRefusal(kind, *name, *n)) {
     Refuse(ed, *refusal, attr::kPanel);
     return;
   }
   // The panel with the user's entries waits aside while the design is on the display.
   screen.SaveScreen(st.panelImage());
   screen.RestoreScreen(st.backupImage());
-  kind.operation(ed, *name, static_cast<std::uint16_t>(*n));
-  if (st.ioError > 0) {
+  if (kind.operation(ed, *name, static_cast<std::uint16_t>(*n)) != dos::kOk) {
     screen.RestoreScreen(st.panelImage());
     Refuse(ed, kind.diskError, attr::kDiskError);
     return;
   }
-  GetFileSize(*name, st.fileSize, st.ioError);
-  st.fileName = *name;
-  st.screenNumber = *n;
-  st.screenCount = st.fileSize / kRecordBytes;
+  SetCurrentFile(st, *name, *n);
   screen.RestoreScreen(st.backupImage());
 }
 
 }  // namespace
+
+void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n) {
+  st.fileName = name;
+  st.screenNumber = n;
+  st.fileSize = GetFileSize(name).value;
+  st.screenCount = st.fileSize / kRecordBytes;
+}
 
 void SaveScreenDialog(Editor& ed) { RunFileDialog(ed, kSaveDialog); }
 

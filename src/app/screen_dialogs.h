@@ -3,11 +3,17 @@
 // successful store or read changes fileName, screenNumber, fileSize and screenCount.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "core/editor.h"
 
 namespace vorlay {
 
 void SaveScreenDialog(Editor& ed);
 void ReadScreenDialog(Editor& ed);
+// Makes record n of `name` the current screen: its name, number, and the file's size and
+// record count as they are now.
+void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n);
 
 }  // namespace vorlay

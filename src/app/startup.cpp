@@ -22,14 +22,10 @@ constexpr std::size_t kImagesNeeded = kHeapBytes;
 
 // The help file by its bare name in the current directory, else in the help locations.
 std::string HelpFilePath(const Editor& ed) {
-  std::int32_t size = 0;
-  std::int16_t error = 0;
-  GetFileSize(kHelpFileName, size, error);
-  if (error == 0) return kHelpFileName;
+  if (GetFileSize(kHelpFileName).error == dos::kOk) return kHelpFileName;
   for (const std::string& dir : ed.help.directories) {
     const std::string candidate = dir + "/" + kHelpFileName;
-    GetFileSize(candidate, size, error);
-    if (error == 0) return candidate;
+    if (GetFileSize(candidate).error == dos::kOk) return candidate;
   }
   return kHelpFileName;
 }
@@ -43,28 +39,22 @@ void StartUntitled(EditorState& st) {
 void OpenNamedScreen(Editor& ed) {
   EditorState& st = ed.state;
   // The name is kept exactly as given: file names here are case-sensitive.
-  st.fileName = ed.params[0];
-  st.workText = ed.params[1];
-  st.ioError = TextToInt16(st.workText, st.screenNumber);
+  const std::string& name = ed.params[0];
+  const Int16Text n = TextToInt16(ed.params[1]);
   // Records count from 1; a number below that takes the path of an unreadable file.
-  if (st.ioError == 0 && st.screenNumber < 1) st.ioError = dos::kSeekError;
-  if (st.ioError == 0) {
-    LoadScreen(st.fileName, static_cast<std::uint16_t>(st.screenNumber), &st.backupImage(),
-               st.ioError);
-  }
-  if (st.ioError != 0) {
+  const bool opened = n.badAt == 0 && n.value >= 1 &&
+                      LoadScreen(name, static_cast<std::uint16_t>(n.value), st.backupImage()) == dos::kOk;
+  if (!opened) {
     StartUntitled(st);
     return;
   }
-  GetFileSize(st.fileName, st.fileSize, st.ioError);
-  st.screenCount = st.fileSize / kRecordBytes;
+  SetCurrentFile(st, name, n.value);
   ed.screen.RestoreScreen(st.backupImage());
 }
 
 void ShowOpeningScreen(Editor& ed, const std::string& helpFile) {
   EditorState& st = ed.state;
-  LoadScreen(helpFile, 4, &st.panelImage(), st.ioError);
-  if (st.ioError == 0) {
+  if (LoadScreen(helpFile, 4, st.panelImage()) == dos::kOk) {
     ed.screen.RestoreScreen(st.panelImage());
     WaitKey(ed);
     ed.console.ClearScreen();
@@ -98,11 +88,13 @@ HelpLocations ProgramHelpLocations() {
 bool AllocateImages(Editor& ed) {
   EditorState& st = ed.state;
   st.heapMark = ed.heap.Mark();
-  for (ScreenImage*& image : st.images) {
-    void* block = ed.heap.Allocate(sizeof(ScreenImage));
-    if (block == nullptr) return false;
-    image = new (block) ScreenImage;
-    image->FillBlank();
+  // One array of seven, so that a span over neighbouring slots (the help pages) is one.
+  void* block = ed.heap.Allocate(sizeof(ImageSlots));
+  if (block == nullptr) return false;
+  auto* slots = new (block) ImageSlots;
+  for (std::size_t slot = 0; slot < kImageSlots; ++slot) {
+    st.images[slot] = &(*slots)[slot];
+    st.images[slot]->FillBlank();
   }
   return true;
 }
@@ -130,8 +122,7 @@ void InitEditor(Editor& ed) {
   ed.console.ClearScreen();
   ed.screen.SaveScreen(st.chartImage());
   const std::string helpFile = HelpFilePath(ed);
-  LoadScreens(helpFile, 1, 3, &st.helpPage(1), st.ioError);
-  st.helpLoaded = st.ioError == 0;
+  st.helpLoaded = LoadScreens(helpFile, 1, 3, st.helpPages()) == dos::kOk;
   if (ed.params.size() == 2) {
     OpenNamedScreen(ed);
   } else {

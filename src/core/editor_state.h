@@ -6,13 +6,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "screen/screen_image.h"
 
 namespace vorlay {
 
-inline constexpr int kImageSlots = 7;
+inline constexpr std::size_t kImageSlots = 7;
+// The images as the heap holds them: one array, slot order, 4000 bytes each.
+using ImageSlots = std::array<ScreenImage, kImageSlots>;
 
 struct EditorState {
   // Slot 1 backupImage, 2 panelImage, 3-5 helpPages, 6 toolImage, 7 chartImage; the seven
@@ -29,7 +32,6 @@ struct EditorState {
   std::int16_t blockY2 = 0;
   std::int16_t targetX = 0;
   std::int16_t targetY = 0;
-  std::int16_t ioError = 0;
   std::int16_t letterRow = 0;
   std::int16_t letterCol = 0;
   std::int16_t blockX1 = 0;
@@ -56,6 +58,7 @@ struct EditorState {
   ScreenImage& panelImage() { return *images[1]; }
   // Help page 1, 2 or 3.
   ScreenImage& helpPage(int page) { return *images[static_cast<std::size_t>(1 + page)]; }
+  std::span<ScreenImage, 3> helpPages() { return std::span<ScreenImage, 3>(images[2], 3); }
   ScreenImage& toolImage() { return *images[5]; }
   ScreenImage& chartImage() { return *images[6]; }
 };

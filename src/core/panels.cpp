@@ -5,7 +5,6 @@
 
 #include "cells/attributes.h"
 #include "files/screen_store.h"
-#include "os/dos_files.h"
 #include "cells/keys.h"
 #include "screen/strings.h"
 
@@ -18,18 +17,6 @@ void ShowStoreError(Editor& ed) {
   ed.screen.WriteAt(Compass::kEast, CentreStr("Disk write error - press any key", 78, ' '), 2, 2,
                     attr::kDiskError);
   WaitKey(ed);
-}
-
-// The update may overwrite any record or append one, as the save dialog allows; a
-// number further out would leave a gap of records nobody wrote, and one below 1 names
-// no record at all. A name the size query cannot judge goes to the store to report.
-bool UpdateLeavesNoGap(const std::string& name, std::int16_t n) {
-  if (n < 1) return false;
-  std::int32_t size = 0;
-  std::int16_t error = 0;
-  GetFileSize(name, size, error);
-  if (error != dos::kOk && error != dos::kNoMoreFiles) return true;
-  return n <= size / kRecordBytes + 1;
 }
 
 // Reads one key into lastKey, the scan code for an extended key; true if it was extended.
@@ -72,12 +59,11 @@ void ShowStatus(Editor& ed) {
   const bool extended = ReadPanelKey(ed);
   if (extended && st.lastKey == key::kAltW && !st.fileName.empty()) {
     screen.RestoreScreen(st.panelImage());
-    if (!UpdateLeavesNoGap(st.workText, st.screenNumber)) {
-      ShowStoreError(ed);
-    } else {
-      StoreScreen(ed.video, st.workText, static_cast<std::uint16_t>(st.screenNumber), st.ioError);
-      if (st.ioError > 0) ShowStoreError(ed);
-    }
+    // The update may overwrite any record or append one, as the save dialog allows.
+    const bool stored =
+        CheckRecordNumber(st.workText, st.screenNumber, RecordUse::kStore).fit == RecordFit::kFits &&
+        StoreScreen(ed.video, st.workText, static_cast<std::uint16_t>(st.screenNumber)) == dos::kOk;
+    if (!stored) ShowStoreError(ed);
   }
   screen.RestoreScreen(st.panelImage());
   st.lastKey = 0;

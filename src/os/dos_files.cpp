@@ -8,7 +8,7 @@
 
 namespace vorlay::dos {
 
-std::int16_t FromErrno(int err) {
+Error FromErrno(int err) {
   switch (err) {
     case ENOENT: return kFileNotFound;
     case ENOTDIR: case ENAMETOOLONG: case ELOOP: return kPathNotFound;
@@ -22,7 +22,7 @@ std::int16_t FromErrno(int err) {
 namespace {
 
 // A missing directory on the path is "path not found", a missing last part "file not found".
-std::int16_t MissingName(const std::string& name) {
+Error MissingName(const std::string& name) {
   const auto slash = name.find_last_of('/');
   if (slash == std::string::npos || slash == 0) return kFileNotFound;
   struct stat st {};
@@ -31,41 +31,39 @@ std::int16_t MissingName(const std::string& name) {
   return kFileNotFound;
 }
 
-std::int16_t OpenError(const std::string& name, int err) {
+Error OpenError(const std::string& name, int err) {
   return err == ENOENT ? MissingName(name) : FromErrno(err);
 }
 
 }  // namespace
 
-std::int16_t FindFileSize(const std::string& name, std::int64_t& size) {
-  size = 0;
+Result<std::int64_t> FindFileSize(const std::string& name) {
   struct stat st {};
   if (stat(name.c_str(), &st) != 0) {
-    const std::int16_t code = OpenError(name, errno);
-    return code == kFileNotFound ? kNoMoreFiles : code;
+    const Error code = OpenError(name, errno);
+    return {code == kFileNotFound ? kNoMoreFiles : code};
   }
-  if (!S_ISREG(st.st_mode)) return kNoMoreFiles;
-  size = st.st_size;
-  return kOk;
+  if (!S_ISREG(st.st_mode)) return {kNoMoreFiles};
+  return {kOk, st.st_size};
 }
 
 File::~File() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::int16_t File::CheckRegular() {
+Error File::CheckRegular() {
   struct stat st {};
   if (fstat(fd_, &st) != 0) return FromErrno(errno);
   return S_ISREG(st.st_mode) ? kOk : kAccessDenied;
 }
 
-std::int16_t File::OpenRead(const std::string& name) {
+Error File::OpenRead(const std::string& name) {
   fd_ = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) return OpenError(name, errno);
   return CheckRegular();
 }
 
-std::int16_t File::OpenOrCreateWrite(const std::string& name) {
+Error File::OpenOrCreateWrite(const std::string& name) {
   fd_ = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0 && errno == ENOENT) {
     fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
@@ -74,22 +72,22 @@ std::int16_t File::OpenOrCreateWrite(const std::string& name) {
   return CheckRegular();
 }
 
-std::int16_t File::ReadAt(std::int64_t offset, void* buffer, std::size_t bytes, std::size_t& got) {
-  got = 0;
+Result<std::size_t> File::ReadAt(std::int64_t offset, void* buffer, std::size_t bytes) {
+  std::size_t got = 0;
   auto* out = static_cast<unsigned char*>(buffer);
   while (got < bytes) {
     const ssize_t n = ::pread(fd_, out + got, bytes - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FromErrno(errno);
+      return {FromErrno(errno)};
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  return kOk;
+  return {kOk, got};
 }
 
-std::int16_t File::WriteAt(std::int64_t offset, const void* buffer, std::size_t bytes) {
+Error File::WriteAt(std::int64_t offset, const void* buffer, std::size_t bytes) {
   ssize_t n;
   do {
     n = ::pwrite(fd_, buffer, bytes, static_cast<off_t>(offset));
@@ -100,7 +98,7 @@ std::int16_t File::WriteAt(std::int64_t offset, const void* buffer, std::size_t 
   return kOk;
 }
 
-std::int16_t File::Close() {
+Error File::Close() {
   if (fd_ < 0) return kOk;
   const int result = ::close(fd_);
   fd_ = -1;

@@ -10,21 +10,31 @@
 
 namespace vorlay::dos {
 
-inline constexpr std::int16_t kOk = 0;
-inline constexpr std::int16_t kFileNotFound = 2;
-inline constexpr std::int16_t kPathNotFound = 3;
-inline constexpr std::int16_t kNoHandles = 4;
-inline constexpr std::int16_t kAccessDenied = 5;
-inline constexpr std::int16_t kShortWrite = 6;
-inline constexpr std::int16_t kTooManyRecords = 16;
-inline constexpr std::int16_t kNoMoreFiles = 18;
-inline constexpr std::int16_t kSeekError = 25;  // a record before the first one
-inline constexpr std::int16_t kGeneralFailure = 31;
+// The codes are DOS's own numbers, which the screen file routines and their tests speak in.
+enum Error : std::int16_t {
+  kOk = 0,
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kNoHandles = 4,
+  kAccessDenied = 5,
+  kShortWrite = 6,
+  kTooManyRecords = 16,  // the screen store's own: more records than one read may take
+  kNoMoreFiles = 18,
+  kSeekError = 25,  // a record before the first one
+  kGeneralFailure = 31,
+};
 
-std::int16_t FromErrno(int err);
+// A value, valid when error is kOk.
+template <typename T>
+struct Result {
+  Error error = kOk;
+  T value{};
+};
+
+Error FromErrno(int err);
 
 // Size of a regular file by its literal name; a missing file or a directory gives 18.
-std::int16_t FindFileSize(const std::string& name, std::int64_t& size);
+Result<std::int64_t> FindFileSize(const std::string& name);
 
 // An open file; closes itself if the caller returns early.
 class File {
@@ -34,17 +44,17 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  std::int16_t OpenRead(const std::string& name);
+  Error OpenRead(const std::string& name);
   // Opens for writing without truncation; only a missing file is created, exclusively.
-  std::int16_t OpenOrCreateWrite(const std::string& name);
-  // Reads up to `bytes` at `offset`; `got` counts what arrived (short at end of file).
-  std::int16_t ReadAt(std::int64_t offset, void* buffer, std::size_t bytes, std::size_t& got);
+  Error OpenOrCreateWrite(const std::string& name);
+  // Reads up to `bytes` at `offset`; the value counts what arrived (short at end of file).
+  Result<std::size_t> ReadAt(std::int64_t offset, void* buffer, std::size_t bytes);
   // One positioned write then fsync; fewer bytes than asked is 6.
-  std::int16_t WriteAt(std::int64_t offset, const void* buffer, std::size_t bytes);
-  std::int16_t Close();
+  Error WriteAt(std::int64_t offset, const void* buffer, std::size_t bytes);
+  Error Close();
 
  private:
-  std::int16_t CheckRegular();
+  Error CheckRegular();
   int fd_ = -1;
 };
 

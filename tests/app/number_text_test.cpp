@@ -21,10 +21,10 @@ TEST(TextToInt16, ConvertsOrNamesTheFirstBadCharacter) {
       {"\xB3" "1", 1, 0},
   };
   for (const Case& c : cases) {
-    std::int16_t value = 99;
-    EXPECT_EQ(TextToInt16(c.text, value), c.error) << '"' << c.text << '"';
+    const Int16Text parsed = TextToInt16(c.text);
+    EXPECT_EQ(parsed.badAt, c.error) << '"' << c.text << '"';
     if (c.error == 0) {
-      EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+      EXPECT_EQ(parsed.value, c.value) << '"' << c.text << '"';
     }
   }
 }
@@ -36,8 +36,7 @@ namespace vorlay::test {
 namespace {
 
 TEST(TextToInt16, FarOutBadCharacterIsNeverAWrappedSuccess) {
-  std::int16_t value = 0;
-  EXPECT_EQ(TextToInt16(std::string(70000, ' ') + "x", value), 32767);
+  EXPECT_EQ(TextToInt16(std::string(70000, ' ') + "x").badAt, 32767);
 }
 
 }  // namespace
