@@ -1,7 +1,8 @@
-// Quit, clear and shell: each keeps the screen in backupImage and the cursor in
-// blockX1/blockY1, and gives both back unless the command changed them on purpose.
-#include "cells/attributes.h"
+// Quit, clear and shell: each keeps the screen in backupImage and the cursor beside it,
+// and gives both back unless the command changed them on purpose.
 #include "app/commands.h"
+
+#include "cells/attributes.h"
 #include "core/panels.h"
 #include "screen/strings.h"
 
@@ -9,62 +10,69 @@ namespace vorlay {
 
 namespace {
 
-void KeepScreenAndCursor(Editor& ed) {
+struct CursorPlace {
+  int x, y;
+};
+
+CursorPlace KeepScreenAndCursor(Editor& ed) {
   ed.screen.SaveScreen(ed.state.backupImage());
-  ed.state.blockX1 = static_cast<std::int16_t>(ed.console.CursorX());
-  ed.state.blockY1 = static_cast<std::int16_t>(ed.console.CursorY());
+  return {ed.console.CursorX(), ed.console.CursorY()};
 }
 
-void GiveBackScreenAndCursor(Editor& ed) {
+void GiveBackScreenAndCursor(Editor& ed, CursorPlace cursor) {
   ed.screen.RestoreScreen(ed.state.backupImage());
-  ed.console.PlaceCursor(ed.state.blockX1, ed.state.blockY1);
+  ed.console.PlaceCursor(cursor.x, cursor.y);
 }
 
-// Draws a one-line question panel and waits for the answer; true for Y or y.
-bool AskYesNo(Editor& ed, int right, std::string_view question) {
+// Draws a one-line question panel and waits for the answer, which it returns.
+Key AskYesNo(Editor& ed, int right, std::string_view question) {
   DrawPanelBox(ed, 1, 1, right, 3, 1, attr::kPanel);
   ed.screen.WriteAtCursor(Flow::kAcross, question, 2, 2, attr::kPanel);
-  WaitKey(ed);
-  return UpperChar(static_cast<char>(ed.state.lastKey)) == 'Y';
+  return WaitKey(ed);
 }
+
+bool IsYes(Key answer) { return answer == Key::Char('Y') || answer == Key::Char('y'); }
 
 }  // namespace
 
-void ConfirmQuit(Editor& ed) {
-  KeepScreenAndCursor(ed);
-  if (AskYesNo(ed, 40, "Are you sure you want to quit (Y/N)? ")) {
+Key ConfirmQuit(Editor& ed) {
+  const CursorPlace cursor = KeepScreenAndCursor(ed);
+  const Key answer = AskYesNo(ed, 40, "Are you sure you want to quit (Y/N)? ");
+  if (IsYes(answer)) {
     ed.state.quitRequested = true;  // the panel stays until shutdown clears the screen
   } else {
-    GiveBackScreenAndCursor(ed);
+    GiveBackScreenAndCursor(ed, cursor);
   }
+  return answer;
 }
 
-void ConfirmClear(Editor& ed) {
-  KeepScreenAndCursor(ed);
-  if (AskYesNo(ed, 27, "Clear the screen (Y/N)? ")) {
+Key ConfirmClear(Editor& ed) {
+  const CursorPlace cursor = KeepScreenAndCursor(ed);
+  const Key answer = AskYesNo(ed, 27, "Clear the screen (Y/N)? ");
+  if (IsYes(answer)) {
     ed.console.ClearScreen();
     ed.state.currentAttr = attr::kPanel;
     ed.console.PlaceCursor(40, 13);
   } else {
-    GiveBackScreenAndCursor(ed);
+    GiveBackScreenAndCursor(ed, cursor);
   }
+  return answer;
 }
 
-void DosShell(Editor& ed) {
-  EditorState& st = ed.state;
-  st.shellPath = ed.commandProcessor.Path();
-  st.shellArgs.clear();
-  KeepScreenAndCursor(ed);
+Key DosShell(Editor& ed) {
+  const std::string shellPath = ed.commandProcessor.Path();
+  const CursorPlace cursor = KeepScreenAndCursor(ed);
   ed.console.ClearScreen();
   // The shells here are case-sensitive: "EXIT" would be "command not found".
   ed.console.WriteLine("Type exit to return.");
-  if (ed.console.RunProgram(st.shellPath, st.shellArgs) > 0) {
+  Key answer;
+  if (ed.console.RunProgram(shellPath, "") > 0) {
     DrawPanelBox(ed, 15, 7, 65, 13, 1, attr::kNotFound);
-    ed.screen.WriteAt(Compass::kEast, CentreStr("Command processor not found - press any key", 49, ' '), 16, 10,
-                      attr::kNotFound);
-    WaitKey(ed);
+    answer = MessageUntilKey(ed, CentreStr("Command processor not found - press any key", 49, ' '),
+                             16, 10, attr::kNotFound);
   }
-  GiveBackScreenAndCursor(ed);
+  GiveBackScreenAndCursor(ed, cursor);
+  return answer;
 }
 
 }  // namespace vorlay

@@ -1,12 +1,13 @@
-// The quit and clear questions and the shell command of the edit loop.
+// The quit and clear questions and the shell command of the edit loop; each returns the
+// key that closed its panel (none when the shell ran).
 #pragma once
 
 #include "core/editor.h"
 
 namespace vorlay {
 
-void ConfirmQuit(Editor& ed);
-void ConfirmClear(Editor& ed);
-void DosShell(Editor& ed);
+Key ConfirmQuit(Editor& ed);
+Key ConfirmClear(Editor& ed);
+Key DosShell(Editor& ed);
 
 }  // namespace vorlay

@@ -6,7 +6,6 @@
 
 #include "app/commands.h"
 #include "app/screen_dialogs.h"
-#include "cells/keys.h"
 #include "core/cursor_keys.h"
 #include "core/panels.h"
 #include "tools/block_mode.h"
@@ -24,7 +23,8 @@ void TypeCharacter(Editor& ed, std::uint8_t code) {
   const int x = ed.console.CursorX();
   const int y = ed.console.CursorY();
   // A typed character takes the colour of the cell it replaces.
-  ed.screen.WriteAtCursor(Flow::kAcross, std::string(1, static_cast<char>(code)), x, y, ed.screen.AttrAt(x, y));
+  ed.screen.WriteAtCursor(Flow::kAcross, std::string(1, static_cast<char>(code)), x, y,
+                          ed.screen.AttrAt(x, y));
   // After the last cell the cursor would stand below the screen; go on at the top, as Enter does.
   if (ed.console.CursorY() > kScreenRows) ed.console.PlaceCursor(1, 1);
 }
@@ -42,7 +42,8 @@ void Enter(Editor& ed) {
   ed.console.PlaceCursor(1, y < kScreenRows ? y + 1 : 1);
 }
 
-using Command = void (*)(Editor&);
+// Every command returns the key that closed it; the edit loop has no use for it.
+using Command = Key (*)(Editor&);
 
 struct Binding {
   std::uint8_t scanCode;
@@ -51,58 +52,54 @@ struct Binding {
 
 // Alt-B and Alt-F: the picker recolours the whole screen; afterwards the current attribute
 // is that of the cursor cell, whether the picker recoloured or was cancelled.
-void PickForWholeScreen(Editor& ed, Command picker) {
-  EditorState& st = ed.state;
-  st.blockX1 = static_cast<std::int16_t>(ed.console.CursorX());
-  st.blockY1 = static_cast<std::int16_t>(ed.console.CursorY());
-  st.wholeScreen = true;
-  picker(ed);
-  st.currentAttr = ed.screen.AttrAt(st.blockX1, st.blockY1);
-  st.wholeScreen = false;
+Key PickForWholeScreen(Editor& ed, Key (*picker)(Editor&, const PickerTarget&)) {
+  const int x = ed.console.CursorX();
+  const int y = ed.console.CursorY();
+  const Key key = picker(ed, PickerTarget::WholeScreen(x, y));
+  ed.state.currentAttr = ed.screen.AttrAt(x, y);
+  return key;
 }
 
 constexpr std::array kBindings = {
-    Binding{key::kAltQ, ConfirmQuit},
-    Binding{key::kAltX, ConfirmQuit},
-    Binding{key::kAltC, ConfirmClear},
-    Binding{key::kF1, ShowHelp},
-    Binding{key::kF3, ShowStatus},
-    Binding{key::kF7, DosShell},
-    Binding{key::kAltB, [](Editor& ed) { PickForWholeScreen(ed, PickBackground); }},
-    Binding{key::kAltF, [](Editor& ed) { PickForWholeScreen(ed, PickForeground); }},
-    Binding{key::kF5, PaintMode},
-    Binding{key::kAltL, LargeLetterMode},
-    Binding{key::kAltU, CoordinateCursor},
-    Binding{key::kF9, FrameTool},
-    Binding{key::kF10, BlockMode},
-    Binding{key::kAltR, ReadScreenDialog},
-    Binding{key::kAltW, SaveScreenDialog},
+    Binding{scan::kAltQ, ConfirmQuit},
+    Binding{scan::kAltX, ConfirmQuit},
+    Binding{scan::kAltC, ConfirmClear},
+    Binding{scan::kF1, ShowHelp},
+    Binding{scan::kF3, ShowStatus},
+    Binding{scan::kF7, DosShell},
+    Binding{scan::kAltB, [](Editor& ed) { return PickForWholeScreen(ed, PickBackground); }},
+    Binding{scan::kAltF, [](Editor& ed) { return PickForWholeScreen(ed, PickForeground); }},
+    Binding{scan::kF5, PaintMode},
+    Binding{scan::kAltL, LargeLetterMode},
+    Binding{scan::kAltU, CoordinateCursor},
+    Binding{scan::kF9, FrameTool},
+    Binding{scan::kF10, BlockMode},
+    Binding{scan::kAltR, ReadScreenDialog},
+    Binding{scan::kAltW, SaveScreenDialog},
 };
 
 }  // namespace
 
 void EditLoop(Editor& ed) {
-  EditorState& st = ed.state;
-  while (!st.quitRequested) {
-    st.lastKey = ed.console.ReadKey();
-    if (st.lastKey == key::kExtended) {
-      HandleCommandKey(ed);
-    } else if (st.lastKey >= key::kSpace) {
-      TypeCharacter(ed, st.lastKey);
-    } else if (st.lastKey == key::kBackspace) {
+  while (!ed.state.quitRequested) {
+    const Key key = ed.console.ReadKey();
+    if (key.IsExtended()) {
+      HandleCommandKey(ed, key.Code());
+    } else if (key.Code() >= code::kSpace) {
+      TypeCharacter(ed, key.Code());
+    } else if (key == key::kBackspace) {
       Backspace(ed);
-    } else if (st.lastKey == key::kEnter) {
+    } else if (key == key::kEnter) {
       Enter(ed);
     }
   }
 }
 
-void HandleCommandKey(Editor& ed) {
-  ed.state.lastKey = ed.console.ReadKey();
+void HandleCommandKey(Editor& ed, std::uint8_t scanCode) {
   // The cursor keys move as they do in every tool that moves over the whole screen.
-  if (MoveCursorByKey(ed, ed.state.lastKey) != CursorKey::kNone) return;
+  if (MoveCursorByKey(ed, scanCode) != CursorKey::kNone) return;
   for (const Binding& binding : kBindings) {
-    if (binding.scanCode == ed.state.lastKey) {
+    if (binding.scanCode == scanCode) {
       binding.command(ed);
       return;
     }

@@ -2,11 +2,14 @@
 // sends every extended key but the cursor keys to its command.
 #pragma once
 
+#include <cstdint>
+
 #include "core/editor.h"
 
 namespace vorlay {
 
 void EditLoop(Editor& ed);
-void HandleCommandKey(Editor& ed);
+// Runs the command of an extended key, or moves the cursor for a cursor key.
+void HandleCommandKey(Editor& ed, std::uint8_t scanCode);
 
 }  // namespace vorlay

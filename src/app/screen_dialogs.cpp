@@ -6,11 +6,10 @@
 
 #include <optional>
 
-#include "cells/attributes.h"
 #include "app/number_text.h"
+#include "cells/attributes.h"
 #include "core/panels.h"
 #include "files/screen_store.h"
-#include "cells/keys.h"
 #include "screen/strings.h"
 
 namespace vorlay {
@@ -81,33 +80,29 @@ std::string ReadBackField(Editor& ed, int x, int y, int count) {
 
 // The file name, or nothing after Esc. Nothing typed keeps the current name.
 std::optional<std::string> AskName(Editor& ed) {
-  std::string typed;
-  std::uint8_t exitKey = 0;
-  ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), typed, exitKey, attr::kPanel);
-  if (exitKey == key::kEsc) return std::nullopt;
-  if (TrimChar(typed, ' ').empty()) return ed.state.fileName;
+  const ScreenLib::FieldInput typed =
+      ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return ed.state.fileName;
   return ReadBackField(ed, kNameX, kNameY, kNameWidth);
 }
 
 // The screen number, or nothing after Esc. Nothing typed keeps the current number.
 std::optional<std::int16_t> AskNumber(Editor& ed, const DialogKind& kind) {
-  EditorState& st = ed.state;
-  std::string typed;
-  std::uint8_t exitKey = 0;
-  ed.screen.InputField(kind.numberX, kNumberY, "II", typed, exitKey, attr::kPanel);
-  if (exitKey == key::kEsc) return std::nullopt;
-  if (TrimChar(typed, ' ').empty()) return st.screenNumber;
+  const ScreenLib::FieldInput typed = ed.screen.InputField(kind.numberX, kNumberY, "II", attr::kPanel);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return ed.state.screenNumber;
   // The field holds only digits, blanks and the sign of a shown negative number; should it
   // ever fail to convert, 0 is refused below like any number before the first record.
   const Int16Text n = TextToInt16(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth));
   return n.badAt == 0 ? n.value : std::int16_t{0};
 }
 
-// The message on the panel's last row, a key, and the design back.
-void Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
-  ed.screen.WriteAt(Compass::kEast, message, kMessageX, kMessageY, attr);
-  WaitKey(ed);
+// The message on the panel's last row, a key, and the design back; gives that key.
+Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
+  const Key key = MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
   ed.screen.RestoreScreen(ed.state.backupImage());
+  return key;
 }
 
 // The message that refuses n for this file, or nothing when n may go to the disk.
@@ -126,35 +121,30 @@ std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::strin
   return std::nullopt;
 }
 
-void RunFileDialog(Editor& ed, const DialogKind& kind) {
+// Returns the key that closed the dialog: Esc from a field, the key that dismissed a
+// message, or none when the store or read went through.
+Key RunFileDialog(Editor& ed, const DialogKind& kind) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.backupImage());
   DrawPanel(ed, kind);
   const std::optional<std::string> name = AskName(ed);
-  if (!name) {
-    screen.RestoreScreen(st.backupImage());
-    return;
-  }
-  const std::optional<std::int16_t> n = AskNumber(ed, kind);
+  const std::optional<std::int16_t> n = name ? AskNumber(ed, kind) : std::nullopt;
   if (!n) {
     screen.RestoreScreen(st.backupImage());
-    return;
+    return key::kEsc;
   }
-  if (const auto refusal = RangeRefusal(kind, *name, *n)) {
-    Refuse(ed, *refusal, attr::kPanel);
-    return;
-  }
+  if (const auto refusal = RangeRefusal(kind, *name, *n)) return Refuse(ed, *refusal, attr::kPanel);
   // The panel with the user's entries waits aside while the design is on the display.
   screen.SaveScreen(st.panelImage());
   screen.RestoreScreen(st.backupImage());
   if (kind.operation(ed, *name, static_cast<std::uint16_t>(*n)) != dos::kOk) {
     screen.RestoreScreen(st.panelImage());
-    Refuse(ed, kind.diskError, attr::kDiskError);
-    return;
+    return Refuse(ed, kind.diskError, attr::kDiskError);
   }
   SetCurrentFile(st, *name, *n);
   screen.RestoreScreen(st.backupImage());
+  return Key{};
 }
 
 }  // namespace
@@ -166,8 +156,8 @@ void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n) {
   st.screenCount = st.fileSize / kRecordBytes;
 }
 
-void SaveScreenDialog(Editor& ed) { RunFileDialog(ed, kSaveDialog); }
+Key SaveScreenDialog(Editor& ed) { return RunFileDialog(ed, kSaveDialog); }
 
-void ReadScreenDialog(Editor& ed) { RunFileDialog(ed, kReadDialog); }
+Key ReadScreenDialog(Editor& ed) { return RunFileDialog(ed, kReadDialog); }
 
 }  // namespace vorlay

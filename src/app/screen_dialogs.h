@@ -10,8 +10,10 @@
 
 namespace vorlay {
 
-void SaveScreenDialog(Editor& ed);
-void ReadScreenDialog(Editor& ed);
+// Each returns the key that closed it: Esc from a field, the key that dismissed a message,
+// or none when the store or read went through.
+Key SaveScreenDialog(Editor& ed);
+Key ReadScreenDialog(Editor& ed);
 // Makes record n of `name` the current screen: its name, number, and the file's size and
 // record count as they are now.
 void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n);

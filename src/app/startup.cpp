@@ -56,9 +56,10 @@ void ShowOpeningScreen(Editor& ed, const std::string& helpFile) {
   EditorState& st = ed.state;
   if (LoadScreen(helpFile, 4, st.panelImage()) == dos::kOk) {
     ed.screen.RestoreScreen(st.panelImage());
-    WaitKey(ed);
+    // The code alone is tested: a typed ";" (59) opens the help as F1 does.
+    const std::uint8_t code = FinalCode(WaitKey(ed));
     ed.console.ClearScreen();
-    if (st.lastKey == key::kF1) ShowHelp(ed);
+    if (code == scan::kF1) ShowHelp(ed);
   }
   StartUntitled(st);
 }
@@ -117,7 +118,7 @@ int Main(Editor& ed) {
 void InitEditor(Editor& ed) {
   EditorState& st = ed.state;
   st.currentAttr = attr::kPanel;
-  st.wholeScreen = st.helpLoaded = st.charPicked = st.quitRequested = false;
+  st.helpLoaded = st.charPicked = st.quitRequested = false;
   st.frameStyle = 1;
   ed.console.ClearScreen();
   ed.screen.SaveScreen(st.chartImage());

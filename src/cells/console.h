@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cells/keys.h"
 #include "cells/video.h"
 
 namespace vorlay {
@@ -22,9 +23,9 @@ class Console {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // Blocking read of one key code; an extended key gives 0 and then its scan code.
-  // Before it blocks, the console shows what changed on the screen.
-  virtual std::uint8_t ReadKey() = 0;
+  // Blocking read of one key. Before it blocks, the console shows what changed on the screen.
+  virtual Key ReadKey() = 0;
+  // True when a key has been typed ahead and the next ReadKey will not block.
   virtual bool KeyWaiting() = 0;
 
   int CursorX() const { return video_.CursorX(); }

@@ -1,12 +1,40 @@
-// PC key codes as the console delivers them: a character key gives its code; an
-// extended key gives 0 and then one of these scan codes.
+// Keys as the console delivers them: a typed character with its code, or an extended key
+// with its PC scan code, as one value. The code tables below name both kinds of code; the
+// key:: values name the keys the editor tests.
 #pragma once
 
 #include <cstdint>
 
-namespace vorlay::key {
+namespace vorlay {
 
-inline constexpr std::uint8_t kExtended = 0;
+class Key {
+ public:
+  // No key at all: what a modal routine gives back when it read none.
+  constexpr Key() = default;
+  static constexpr Key Char(std::uint8_t code) { return Key(false, code); }
+  static constexpr Key Extended(std::uint8_t scanCode) { return Key(true, scanCode); }
+
+  constexpr bool IsExtended() const { return extended_; }
+  constexpr bool IsChar() const { return !extended_ && code_ != 0; }
+  // The character code, or the scan code of an extended key.
+  constexpr std::uint8_t Code() const { return code_; }
+
+  friend constexpr bool operator==(Key, Key) = default;
+
+ private:
+  constexpr Key(bool extended, std::uint8_t code) : extended_(extended), code_(code) {}
+  bool extended_ = false;
+  std::uint8_t code_ = 0;
+};
+
+// The one code a DOS key read leaves behind: the character, or an extended key's scan code.
+// The loops that test only this code act alike on a typed character and an extended key
+// that share it (a typed "H" is Up, 72; a typed "<" is F2, 60), and users rely on that, so
+// those loops call this, visibly, where they read a key.
+constexpr std::uint8_t FinalCode(Key key) { return key.Code(); }
+
+// Character codes.
+namespace code {
 inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kTab = 9;
 inline constexpr std::uint8_t kEnter = 13;
@@ -14,8 +42,10 @@ inline constexpr std::uint8_t kCtrlS = 19;
 inline constexpr std::uint8_t kCtrlZ = 26;
 inline constexpr std::uint8_t kEsc = 27;
 inline constexpr std::uint8_t kSpace = 32;
+}  // namespace code
 
-// Scan codes, read after the 0.
+// Scan codes of extended keys.
+namespace scan {
 inline constexpr std::uint8_t kShiftTab = 15;
 inline constexpr std::uint8_t kAltQ = 16;
 inline constexpr std::uint8_t kAltW = 17;
@@ -45,5 +75,29 @@ inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
 inline constexpr std::uint8_t kCtrlLeft = 115;
 inline constexpr std::uint8_t kCtrlRight = 116;
+}  // namespace scan
 
-}  // namespace vorlay::key
+namespace key {
+inline constexpr Key kBackspace = Key::Char(code::kBackspace);
+inline constexpr Key kTab = Key::Char(code::kTab);
+inline constexpr Key kEnter = Key::Char(code::kEnter);
+inline constexpr Key kCtrlS = Key::Char(code::kCtrlS);
+inline constexpr Key kCtrlZ = Key::Char(code::kCtrlZ);
+inline constexpr Key kEsc = Key::Char(code::kEsc);
+inline constexpr Key kSpace = Key::Char(code::kSpace);
+
+inline constexpr Key kShiftTab = Key::Extended(scan::kShiftTab);
+inline constexpr Key kAltB = Key::Extended(scan::kAltB);
+inline constexpr Key kAltF = Key::Extended(scan::kAltF);
+inline constexpr Key kAltW = Key::Extended(scan::kAltW);
+inline constexpr Key kF1 = Key::Extended(scan::kF1);
+inline constexpr Key kF2 = Key::Extended(scan::kF2);
+inline constexpr Key kF3 = Key::Extended(scan::kF3);
+inline constexpr Key kLeft = Key::Extended(scan::kLeft);
+inline constexpr Key kRight = Key::Extended(scan::kRight);
+}  // namespace key
+
+// True for the keys that close a modal tool: Enter keeps, Esc cancels.
+constexpr bool IsEnterOrEsc(Key key) { return key == key::kEnter || key == key::kEsc; }
+
+}  // namespace vorlay

@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "cells/keys.h"
-
 namespace vorlay {
 
 Editor::Editor(Video& video_, Console& console_, HeapBudget& heap_,
@@ -16,9 +14,6 @@ Editor::Editor(Video& video_, Console& console_, HeapBudget& heap_,
       params(std::move(params_)),
       help(std::move(help_)) {}
 
-void WaitKey(Editor& ed) {
-  ed.state.lastKey = ed.console.ReadKey();
-  if (ed.state.lastKey == key::kExtended) ed.state.lastKey = ed.console.ReadKey();
-}
+Key WaitKey(Editor& ed) { return ed.console.ReadKey(); }
 
 }  // namespace vorlay

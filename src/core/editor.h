@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cells/console.h"
+#include "cells/keys.h"
 #include "cells/video.h"
 #include "core/editor_state.h"
 #include "os/heap_budget.h"
@@ -37,7 +38,7 @@ class Editor {
   CommandProcessor commandProcessor;
 };
 
-// Waits for a key and leaves its code in lastKey (for an extended key, its scan code).
-void WaitKey(Editor& ed);
+// Waits for any key and gives it back.
+Key WaitKey(Editor& ed);
 
 }  // namespace vorlay

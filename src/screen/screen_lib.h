@@ -66,9 +66,13 @@ class ScreenLib {
   // cell after the last one read.
   std::string ReadScreenText(Flow direction, int x, int y, int count);
 
-  // Template field input: reads keys itself until Enter, Tab, Ctrl-Z, Esc or Shift-Tab.
-  void InputField(int x, int y, std::string_view templ, std::string& result, std::uint8_t& key,
-                  std::uint8_t attr);
+  // Template field input: reads keys itself until Enter, Tab, Ctrl-Z, Esc or Shift-Tab,
+  // and gives what was typed (empty after Esc) with that key.
+  struct FieldInput {
+    std::string text;
+    Key exitKey;
+  };
+  FieldInput InputField(int x, int y, std::string_view templ, std::uint8_t attr);
 
  private:
   // Cursor at the cell after `offset` in reading order (row 26 after the last cell).

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "cells/cp437.h"
-#include "cells/keys.h"
 
 namespace vorlay {
 
@@ -14,10 +13,10 @@ namespace {
 
 constexpr std::uint8_t kEscByte = 0x1B;
 
-DecodeStep Key(PcKey key) { return {DecodeStep::Kind::kKey, key}; }
+DecodeStep Yield(Key key) { return {DecodeStep::Kind::kKey, key}; }
 DecodeStep NeedMore() { return {DecodeStep::Kind::kNeedMore, {}}; }
 DecodeStep Nothing() { return {}; }
-DecodeStep KeyOrNothing(std::optional<PcKey> key) { return key ? Key(*key) : Nothing(); }
+DecodeStep KeyOrNothing(std::optional<Key> key) { return key ? Yield(*key) : Nothing(); }
 
 bool IsFinalByte(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
 bool IsParameterByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
@@ -63,13 +62,13 @@ DecodeStep KeyDecoder::FromGround(std::uint8_t byte) {
     return NeedMore();
   }
   if (byte >= 0x80) return StartUtf8(byte, false);
-  if (byte >= 0x20 && byte < 0x7F) return Key(CharKey(byte));
+  if (byte >= 0x20 && byte < 0x7F) return Yield(Key::Char(byte));
   return KeyOrNothing(KeyForControlByte(byte));
 }
 
 DecodeStep KeyDecoder::AfterEsc(std::uint8_t byte) {
   // A second Esc: the first one was a key of its own, the second now waits in turn.
-  if (byte == kEscByte) return Key(CharKey(key::kEsc));
+  if (byte == kEscByte) return Yield(key::kEsc);
   if (byte == '[') return StartSequence(State::kCsi, byte);
   if (byte == 'O') return StartSequence(State::kSs3, byte);
   if (byte >= 0x80) return StartUtf8(byte, true);
@@ -113,7 +112,7 @@ void KeyDecoder::Append(std::uint8_t byte) {
 }
 
 DecodeStep KeyDecoder::Finish() {
-  const std::optional<PcKey> key =
+  const std::optional<Key> key =
       sequenceOverflow_ ? std::nullopt
                         : KeyForEscapeSequence(std::string_view(sequence_.data(), sequenceLength_));
   Reset();
@@ -155,18 +154,18 @@ DecodeStep KeyDecoder::InUtf8(std::uint8_t byte) {
   const bool afterEsc = utf8AfterEsc_;
   Reset();
   if (afterEsc) return Nothing();  // Alt with a non-ASCII character means nothing
-  const std::optional<std::uint8_t> code = Cp437FromUnicode(ch);
+  const std::optional<std::uint8_t> typed = Cp437FromUnicode(ch);
   // The symbols drawn for codes 1-31 share those codes with Enter, Esc, Backspace and Tab;
   // a pasted "←" must not cancel a tool, so they are not taken as keys.
-  return code && *code >= key::kSpace ? Key(CharKey(*code)) : Nothing();
+  return typed && *typed >= code::kSpace ? Yield(Key::Char(*typed)) : Nothing();
 }
 
 DecodeStep KeyDecoder::Settle() {
   const State state = state_;
-  const std::optional<PcKey> alt =
+  const std::optional<Key> alt =
       sequenceLength_ == 1 ? KeyForAlt(static_cast<std::uint8_t>(sequence_[0])) : std::nullopt;
   Reset();
-  if (state == State::kEsc) return Key(CharKey(key::kEsc));
+  if (state == State::kEsc) return Yield(key::kEsc);
   // ESC [ or ESC O alone were Alt-[ or Alt-O typed by hand.
   if (state == State::kCsi || state == State::kSs3) return KeyOrNothing(alt);
   return Nothing();

@@ -18,7 +18,7 @@ inline constexpr int kDefaultEscDelayMs = 25;
 struct DecodeStep {
   enum class Kind { kNeedMore, kKey, kNothing };
   Kind kind = Kind::kNothing;
-  PcKey key{};
+  Key key{};
 };
 
 class KeyDecoder {

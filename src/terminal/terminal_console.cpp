@@ -170,7 +170,7 @@ TerminalConsole::TerminalConsole(Video& video)
 
 TerminalConsole::~TerminalConsole() = default;
 
-std::uint8_t TerminalConsole::ReadKey() {
+Key TerminalConsole::ReadKey() {
   Impl& term = *impl_;
   for (;;) {
     term.TakeInput();

@@ -1,4 +1,4 @@
-// The console on a real terminal (ncursesw): keys decoded to PC key codes, and the cell
+// The console on a real terminal (ncursesw): keys decoded to PC keys, and the cell
 // buffer drawn as CP437 glyphs in PC colours each time the editor is about to wait for a
 // key. The terminal is restored on every way out: destruction, a stop signal (SIGTERM,
 // SIGHUP, SIGINT: restored, then the process ends by that signal) and fatal signals.
@@ -19,7 +19,7 @@ class TerminalConsole : public Console {
   explicit TerminalConsole(Video& video);
   ~TerminalConsole() override;
 
-  std::uint8_t ReadKey() override;
+  Key ReadKey() override;
   bool KeyWaiting() override;
 
   // True when the terminal has fewer than 8 colours (the start-up text mode is then 7).

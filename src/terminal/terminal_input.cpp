@@ -50,8 +50,7 @@ void TerminalInput::PassTime(bool deliver) {
 
 void TerminalInput::Take(const DecodeStep& step, bool deliver) {
   if (step.kind != DecodeStep::Kind::kKey || !deliver) return;
-  if (step.key.extended) keys_.push_back(0);
-  keys_.push_back(step.key.code);
+  keys_.push_back(step.key);
 }
 
 void TerminalInput::Wait() {
@@ -69,10 +68,10 @@ void TerminalInput::Wait() {
   }
 }
 
-std::uint8_t TerminalInput::PopKey() {
-  const std::uint8_t code = keys_.front();
+Key TerminalInput::PopKey() {
+  const Key key = keys_.front();
   keys_.pop_front();
-  return code;
+  return key;
 }
 
 bool TerminalInput::TakeResized() {

@@ -1,5 +1,5 @@
 // Key input from a curses terminal: everything the terminal sent is read without
-// blocking and passed through the key decoder into a queue of PC key codes; waiting
+// blocking and passed through the key decoder into a queue of keys; waiting
 // blocks on the terminal and the signal wake-up pipe, no longer than the Esc delay
 // while a prefix is pending. Resize and hang-up are noted for the console.
 #pragma once
@@ -22,7 +22,7 @@ class TerminalInput {
   void Wait();
 
   bool HasKey() const { return !keys_.empty(); }
-  std::uint8_t PopKey();
+  Key PopKey();
   // True once after the terminal changed size.
   bool TakeResized();
   // The terminal is gone (its input hung up or closed).
@@ -36,7 +36,7 @@ class TerminalInput {
 
   KeyDecoder decoder_;
   int wakeFd_;
-  std::deque<std::uint8_t> keys_;
+  std::deque<Key> keys_;
   Clock::time_point lastInput_ = Clock::now();
   bool resized_ = false;
   bool hungUp_ = false;

@@ -86,7 +86,7 @@ TEST(Questions, QuitEndsTheEditLoopOnYesWithThePanelLeftStanding) {
       Asked a(q, std::string(answer.keys) + " F2");
       EXPECT_EQ(a.rig.ed.state.quitRequested, answer.yes) << what;
       if (answer.yes) {
-        EXPECT_EQ(a.rig.console.Pending(), 2U) << what << ": the edit loop went on";
+        EXPECT_EQ(a.rig.console.Pending(), 1U) << what << ": the edit loop went on";
         EXPECT_EQ(TextRegion(a.rig.video, 1, 1, 40, 3), panel) << what;
       } else {
         EXPECT_EQ(a.rig.console.Pending(), 0U) << what;

@@ -24,7 +24,11 @@ const std::string kFailure = "Command processor not found - press any key";
 // there is one.
 struct ShellRig {
   ShellRig(const char* shell, std::string fallback, const std::string& after = "")
-      : rig({}, ExecuteProgram) {
+      : rig({}, [this](const std::string& path, const std::string& args) {
+          ranPath = path;
+          ranArgs = args;
+          return ExecuteProgram(path, args);
+        }) {
     rig.ed.commandProcessor = {[shell](const char* name) { return std::string(name) == "SHELL" ? shell : nullptr; },
                                std::move(fallback)};
     rig.Start();
@@ -36,6 +40,9 @@ struct ShellRig {
   }
   bool PanelShown() const { return RowText(rig.video, 10).find(kFailure) != std::string::npos; }
 
+  // What the editor asked to run.
+  std::string ranPath;
+  std::string ranArgs = "<not run>";
   EditorRig rig;
   Video before;
 };
@@ -79,8 +86,8 @@ TEST(DosShell, GivesTheDesignBackWithAPanelOnlyWhenTheShellCouldNotStart) {
 TEST(DosShell, FailurePanelStandsOverTheClearedScreenInYellowOnBlue) {
   TempDir dir;
   ShellRig s(nullptr, dir.Path("no-shell-here"));
-  EXPECT_EQ(s.rig.ed.state.shellPath, dir.Path("no-shell-here"));
-  EXPECT_EQ(s.rig.ed.state.shellArgs, "");
+  EXPECT_EQ(s.ranPath, dir.Path("no-shell-here"));
+  EXPECT_EQ(s.ranArgs, "");
   const std::string blank(49, ' ');
   EXPECT_EQ(TextRegion(s.rig.video, 15, 7, 65, 13),
             SingleFrame({blank, blank, "   " + kFailure + "   ", blank, blank}));

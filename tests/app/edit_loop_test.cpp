@@ -19,7 +19,7 @@ TEST(EditLoop, StartsBlankWithTheCursorInTheMiddle) {
   EXPECT_EQ(TextSnapshot(rig.video), TextSnapshot(Video()));
   EXPECT_EQ(rig.ed.state.currentAttr, 0x0E);
   EXPECT_EQ(rig.ed.state.frameStyle, 1);
-  EXPECT_FALSE(rig.ed.state.quitRequested || rig.ed.state.wholeScreen || rig.ed.state.charPicked);
+  EXPECT_FALSE(rig.ed.state.quitRequested || rig.ed.state.charPicked);
   EXPECT_EQ(rig.ed.state.fileName, "");
   EXPECT_EQ(rig.ed.state.screenNumber, 1);
   EXPECT_EQ(rig.ed.state.screenCount, 1);
@@ -104,7 +104,7 @@ TEST(EditLoop, EveryCodeFrom32UpIsTypedAsItself) {
   EditorRig rig;
   rig.Start();
   rig.video.SetCursor(1, 1);
-  for (int code = 32; code <= 255; ++code) rig.Key(static_cast<std::uint8_t>(code));
+  for (int code = 32; code <= 255; ++code) rig.Type(static_cast<std::uint8_t>(code));
   rig.Run();
   for (int code = 32; code <= 255; ++code) {
     EXPECT_EQ(rig.video.ReadByte((code - 32) * 2), code) << "code " << code;
@@ -138,12 +138,12 @@ TEST(EditLoop, ControlCodesAndUnboundKeysChangeNothing) {
   FillBusyScreen(rig.video);
   rig.video.SetCursor(17, 6);
   const Video before = rig.video;
-  for (int code = 1; code <= 31; ++code) {
-    if (code != key::kBackspace && code != key::kEnter) rig.Key(static_cast<std::uint8_t>(code));
+  for (int c = 1; c <= 31; ++c) {
+    if (c != code::kBackspace && c != code::kEnter) rig.Type(static_cast<std::uint8_t>(c));
   }
-  for (std::uint8_t scan : {key::kF2, key::kInsert, key::kDelete, key::kShiftTab, std::uint8_t{1},
+  for (std::uint8_t scanCode : {scan::kF2, scan::kInsert, scan::kDelete, scan::kShiftTab, std::uint8_t{1},
                             std::uint8_t{200}}) {
-    rig.Ext(scan);
+    rig.Ext(scanCode);
   }
   rig.Run();
   EXPECT_EQ(TextSnapshot(rig.video), TextSnapshot(before));

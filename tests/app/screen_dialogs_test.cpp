@@ -16,7 +16,7 @@
 namespace vorlay::test {
 namespace {
 
-using Dialog = void (*)(Editor&);
+using Dialog = Key (*)(Editor&);
 
 // An editor in a directory of its own with a design on the screen: rows 1-10, which the
 // panel covers, are written so that their restoration shows.

@@ -23,15 +23,6 @@ bool EditorRig::RunMain() {
   return RunCommand([](Editor& editor) { Main(editor); });
 }
 
-bool EditorRig::RunCommand(void (*command)(Editor&)) {
-  try {
-    command(ed);
-    return true;
-  } catch (const ScriptExhausted&) {
-    return false;  // the command was waiting for the next key
-  }
-}
-
 void EditorRig::Run() { RunCommand(EditLoop); }
 
 }  // namespace vorlay::test

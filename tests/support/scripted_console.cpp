@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "cells/keys.h"
 
 namespace vorlay {
 
@@ -18,16 +17,11 @@ void ScriptedConsole::PushText(std::string_view text) {
   for (char ch : text) Push(static_cast<std::uint8_t>(ch));
 }
 
-void ScriptedConsole::PushExtended(std::uint8_t scanCode) {
-  Push(key::kExtended);
-  Push(scanCode);
-}
-
-std::uint8_t ScriptedConsole::ReadKey() {
+Key ScriptedConsole::ReadKey() {
   if (keys_.empty()) throw ScriptExhausted();
-  const std::uint8_t code = keys_.front();
+  const Key key = keys_.front();
   keys_.pop_front();
-  return code;
+  return key;
 }
 
 }  // namespace vorlay

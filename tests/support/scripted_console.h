@@ -1,4 +1,4 @@
-// A console fed from a script of key codes, for driving the real editor in tests.
+// A console fed from a script of keys, for driving the real editor in tests.
 // Reading past the end of the script throws ScriptExhausted, so a test whose editor
 // waits for more keys than it was given fails instead of hanging.
 #pragma once
@@ -23,11 +23,12 @@ class ScriptedConsole : public Console {
   // A runner that only reports `result`, for tests that do not start real programs.
   static ProgramExecutor RecordingExecutor(int result);
 
-  void Push(std::uint8_t code) { keys_.push_back(code); }
+  // A typed character by its code, text character by character, an extended key.
+  void Push(std::uint8_t code) { keys_.push_back(Key::Char(code)); }
   void PushText(std::string_view text);
-  void PushExtended(std::uint8_t scanCode);
+  void PushExtended(std::uint8_t scanCode) { keys_.push_back(Key::Extended(scanCode)); }
 
-  std::uint8_t ReadKey() override;
+  Key ReadKey() override;
   bool KeyWaiting() override { return !keys_.empty(); }
 
   std::size_t Pending() const { return keys_.size(); }
@@ -39,7 +40,7 @@ class ScriptedConsole : public Console {
   void Resume() override { ++resumes_; }
 
  private:
-  std::deque<std::uint8_t> keys_;
+  std::deque<Key> keys_;
   int suspends_ = 0;
   int resumes_ = 0;
 };

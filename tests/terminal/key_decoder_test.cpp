@@ -24,21 +24,21 @@ const std::map<int, std::string> kScanNames = {
     {79, "End"}, {80, "Down"}, {81, "PgDn"}, {82, "Ins"}, {83, "Del"}, {115, "Ctrl-Left"},
     {116, "Ctrl-Right"}};
 
-std::string KeyName(PcKey key) {
-  if (key.extended) {
-    const auto found = kScanNames.find(key.code);
-    return found != kScanNames.end() ? found->second : "0," + std::to_string(key.code);
+std::string KeyName(Key key) {
+  if (key.IsExtended()) {
+    const auto found = kScanNames.find(key.Code());
+    return found != kScanNames.end() ? found->second : "0," + std::to_string(key.Code());
   }
-  switch (key.code) {
+  switch (key.Code()) {
     case 8: return "Backspace";
     case 9: return "Tab";
     case 13: return "Enter";
     case 27: return "Esc";
     default: break;
   }
-  if (key.code >= 1 && key.code <= 26) return std::string("Ctrl-") + static_cast<char>('A' + key.code - 1);
-  if (key.code >= 32 && key.code < 127) return std::string("'") + static_cast<char>(key.code) + "'";
-  return "code " + std::to_string(key.code);
+  if (key.Code() >= 1 && key.Code() <= 26) return std::string("Ctrl-") + static_cast<char>('A' + key.Code() - 1);
+  if (key.Code() >= 32 && key.Code() < 127) return std::string("'") + static_cast<char>(key.Code()) + "'";
+  return "code " + std::to_string(key.Code());
 }
 
 void Collect(const DecodeStep& step, std::string& names) {
