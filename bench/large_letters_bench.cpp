@@ -7,9 +7,9 @@
 #include <array>
 
 #include "app/startup.h"
+#include "cells/video.h"
 #include "os/heap_budget.h"
 #include "support/scripted_console.h"
-#include "cells/video.h"
 #include "tools/large_letters.h"
 
 namespace vorlay {

@@ -3,10 +3,10 @@
 // blank screen from one end to the other.
 #include <benchmark/benchmark.h>
 
-#include "support/scripted_console.h"
 #include "cells/video.h"
 #include "screen/screen_image.h"
 #include "screen/screen_lib.h"
+#include "support/scripted_console.h"
 
 namespace vorlay {
 namespace {

@@ -15,7 +15,6 @@ class Key {
   static constexpr Key Extended(std::uint8_t scanCode) { return Key(true, scanCode); }
 
   constexpr bool IsExtended() const { return extended_; }
-  constexpr bool IsChar() const { return !extended_ && code_ != 0; }
   // The character code, or the scan code of an extended key.
   constexpr std::uint8_t Code() const { return code_; }
 
@@ -79,20 +78,15 @@ inline constexpr std::uint8_t kCtrlRight = 116;
 
 namespace key {
 inline constexpr Key kBackspace = Key::Char(code::kBackspace);
-inline constexpr Key kTab = Key::Char(code::kTab);
 inline constexpr Key kEnter = Key::Char(code::kEnter);
 inline constexpr Key kCtrlS = Key::Char(code::kCtrlS);
-inline constexpr Key kCtrlZ = Key::Char(code::kCtrlZ);
 inline constexpr Key kEsc = Key::Char(code::kEsc);
 inline constexpr Key kSpace = Key::Char(code::kSpace);
 
 inline constexpr Key kShiftTab = Key::Extended(scan::kShiftTab);
-inline constexpr Key kAltB = Key::Extended(scan::kAltB);
-inline constexpr Key kAltF = Key::Extended(scan::kAltF);
 inline constexpr Key kAltW = Key::Extended(scan::kAltW);
 inline constexpr Key kF1 = Key::Extended(scan::kF1);
 inline constexpr Key kF2 = Key::Extended(scan::kF2);
-inline constexpr Key kF3 = Key::Extended(scan::kF3);
 inline constexpr Key kLeft = Key::Extended(scan::kLeft);
 inline constexpr Key kRight = Key::Extended(scan::kRight);
 }  // namespace key

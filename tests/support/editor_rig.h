@@ -7,11 +7,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "cells/keys.h"
+#include "cells/video.h"
 #include "core/editor.h"
 #include "os/heap_budget.h"
 #include "support/scripted_console.h"
-#include "cells/keys.h"
-#include "cells/video.h"
 
 namespace vorlay::test {
 

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "support/scripted_console.h"
 #include "cells/video.h"
 #include "screen/screen_lib.h"
+#include "support/scripted_console.h"
 
 namespace vorlay::test {
 
