@@ -42,8 +42,9 @@ void OpenNamedScreen(Editor& ed) {
   const std::string& name = ed.params[0];
   const Int16Text n = TextToInt16(ed.params[1]);
   // Records count from 1; a number below that takes the path of an unreadable file.
-  const bool opened = n.badAt == 0 && n.value >= 1 &&
-                      LoadScreen(name, static_cast<std::uint16_t>(n.value), st.backupImage()) == dos::kOk;
+  const bool opened =
+      n.badAt == 0 && n.value >= 1 &&
+      LoadScreen(name, static_cast<std::uint16_t>(n.value), st.backupImage()) == dos::kOk;
   if (!opened) {
     StartUntitled(st);
     return;
@@ -68,8 +69,8 @@ void BuildChart(Editor& ed) {
   for (int row = 1; row <= 8; ++row) {
     for (int i = 0; i < 32; ++i) {
       const char code = static_cast<char>((row - 1) * 32 + i);
-      ScreenLib::WriteToImage(ed.state.chartImage(), Flow::kAcross, std::string(1, code), 2 * i + 1, row,
-                              attr::kPanel);
+      ScreenLib::WriteToImage(ed.state.chartImage(), Flow::kAcross, std::string(1, code),
+                              2 * i + 1, row, attr::kPanel);
     }
   }
 }
@@ -102,7 +103,8 @@ bool AllocateImages(Editor& ed) {
 
 int Main(Editor& ed) {
   if (ed.heap.LargestFreeBlock() < kImagesNeeded || !AllocateImages(ed)) {
-    ed.screen.WriteCentred(Compass::kEast, " Not enough memory to run Vorlay ", 80, 1, 1, attr::kNotFound);
+    ed.screen.WriteCentred(Compass::kEast, " Not enough memory to run Vorlay ", 80, 1, 1,
+                           attr::kNotFound);
     return 0;
   }
   InitEditor(ed);
