@@ -8,6 +8,7 @@
 
 #include "app/number_text.h"
 #include "cells/attributes.h"
+#include "cells/cp437.h"
 #include "core/panels.h"
 #include "files/screen_store.h"
 #include "screen/strings.h"
@@ -24,7 +25,7 @@ constexpr int kNumberWidth = 2;
 constexpr int kMessageX = 2;
 constexpr int kMessageY = 5;
 
-using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::uint16_t n);
+using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::uint16_t n, RecordFit checked);
 
 // Where the twins differ.
 struct DialogKind {
@@ -34,15 +35,19 @@ struct DialogKind {
   // Saving may append a record to the file; reading may only name one it has.
   RecordUse use;
   DiskOperation operation;
-  const char* diskError;
+  PanelMessage (*failure)(dos::Error error, std::int16_t n);
 };
 
-dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n) {
-  return StoreScreen(ed.video, name, n);
+dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n, RecordFit checked) {
+  return StoreScreen(ed.video, name, n, checked);
 }
 
-dos::Error Load(Editor& ed, const std::string& name, std::uint16_t n) {
+dos::Error Load(Editor& ed, const std::string& name, std::uint16_t n, RecordFit) {
   return LoadScreen(name, n, ed.state.backupImage());
+}
+
+PanelMessage ReadFailure(dos::Error, std::int16_t) {
+  return {"Disk read error - press any key", attr::kDiskError};
 }
 
 constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cancels)",
@@ -50,16 +55,18 @@ constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cance
                                  .numberX = 25,
                                  .use = RecordUse::kStore,
                                  .operation = Store,
-                                 .diskError = "Disk write error - press any key"};
+                                 .failure = StoreFailure};
 
 constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC cancels)",
                                  .prompt = "Screen number: ",
                                  .numberX = 17,
                                  .use = RecordUse::kLoad,
                                  .operation = Load,
-                                 .diskError = "Disk read error - press any key"};
+                                 .failure = ReadFailure};
 
-void DrawPanel(Editor& ed, const DialogKind& kind) {
+// The current name travels through the code page's table: shown as its glyphs, and kept
+// as its own bytes where the user leaves it as shown.
+void DrawPanel(Editor& ed, const DialogKind& kind, const Cp437Text& shownName) {
   const EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
   DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
@@ -67,7 +74,7 @@ void DrawPanel(Editor& ed, const DialogKind& kind) {
   screen.WriteAt(Compass::kEast, kind.prompt, 2, kNumberY, attr::kPanel);
   if (st.fileName.empty()) return;
   // A name longer than the field is shown clipped; left untouched it is still used whole.
-  screen.WriteAt(Compass::kEast, std::string_view(st.fileName).substr(0, kNameWidth), kNameX, kNameY,
+  screen.WriteAt(Compass::kEast, std::string_view(shownName.codes).substr(0, kNameWidth), kNameX, kNameY,
                  attr::kPanel);
   screen.WriteAt(Compass::kEast, IntStr(st.screenNumber, kNumberWidth), kind.numberX, kNumberY,
                  attr::kPanel);
@@ -79,12 +86,13 @@ std::string ReadBackField(Editor& ed, int x, int y, int count) {
 }
 
 // The file name, or nothing after Esc. Nothing typed keeps the current name.
-std::optional<std::string> AskName(Editor& ed) {
+std::optional<std::string> AskName(Editor& ed, const Cp437Text& shownName) {
   const ScreenLib::FieldInput typed =
       ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel);
   if (typed.exitKey == key::kEsc) return std::nullopt;
   if (TrimChar(typed.text, ' ').empty()) return ed.state.fileName;
-  return ReadBackField(ed, kNameX, kNameY, kNameWidth);
+  const std::string cells = ed.screen.ReadScreenText(Flow::kAcross, kNameX, kNameY, kNameWidth);
+  return TrimChar(Utf8FromCp437(cells, shownName), ' ');
 }
 
 // The screen number, or nothing after Esc. Nothing typed keeps the current number.
@@ -106,9 +114,7 @@ Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
 }
 
 // The message that refuses n for this file, or nothing when n may go to the disk.
-std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::string& name,
-                                        std::int16_t n) {
-  const RecordCheck check = CheckRecordNumber(name, n, kind.use);
+std::optional<std::string> RangeRefusal(const RecordCheck& check) {
   switch (check.fit) {
     // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
     case RecordFit::kBeforeFirst:
@@ -116,7 +122,8 @@ std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::strin
     case RecordFit::kPastEnd:
       return "Screen number too large: File has " + std::to_string(check.count) +
              " screen(s) - press any key.";
-    case RecordFit::kFits: break;
+    case RecordFit::kFits:
+    case RecordFit::kAppends: break;
   }
   return std::nullopt;
 }
@@ -127,20 +134,24 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.backupImage());
-  DrawPanel(ed, kind);
-  const std::optional<std::string> name = AskName(ed);
+  const Cp437Text shownName = Cp437FromUtf8(st.fileName);
+  DrawPanel(ed, kind, shownName);
+  const std::optional<std::string> name = AskName(ed, shownName);
   const std::optional<std::int16_t> n = name ? AskNumber(ed, kind) : std::nullopt;
   if (!n) {
     screen.RestoreScreen(st.backupImage());
     return key::kEsc;
   }
-  if (const auto refusal = RangeRefusal(kind, *name, *n)) return Refuse(ed, *refusal, attr::kPanel);
+  const RecordCheck check = CheckRecordNumber(*name, *n, kind.use);
+  if (const auto refusal = RangeRefusal(check)) return Refuse(ed, *refusal, attr::kPanel);
   // The panel with the user's entries waits aside while the design is on the display.
   screen.SaveScreen(st.panelImage());
   screen.RestoreScreen(st.backupImage());
-  if (kind.operation(ed, *name, static_cast<std::uint16_t>(*n)) != dos::kOk) {
+  const dos::Error error = kind.operation(ed, *name, static_cast<std::uint16_t>(*n), check.fit);
+  if (error != dos::kOk) {
     screen.RestoreScreen(st.panelImage());
-    return Refuse(ed, kind.diskError, attr::kDiskError);
+    const PanelMessage failure = kind.failure(error, *n);
+    return Refuse(ed, failure.text, failure.attr);
   }
   SetCurrentFile(st, *name, *n);
   screen.RestoreScreen(st.backupImage());
