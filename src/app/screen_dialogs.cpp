@@ -86,11 +86,15 @@ std::string ReadBackField(Editor& ed, int x, int y, int count) {
 }
 
 // The file name, or nothing after Esc. Nothing typed keeps the current name.
-std::optional<std::string> AskName(Editor& ed, const Cp437Text& shownName) {
+std::optional<std::string> AskName(Editor& ed, Cp437Text shownName) {
   const ScreenLib::FieldInput typed =
       ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel);
   if (typed.exitKey == key::kEsc) return std::nullopt;
   if (TrimChar(typed.text, ' ').empty()) return ed.state.fileName;
+  // A character typed stands for itself, even the '?' that stood in for one the code page lacks.
+  for (std::size_t i = 0; i < typed.text.size() && i < shownName.codes.size(); ++i) {
+    if (typed.text[i] != ' ') shownName.sources[i] = Cp437Utf8(static_cast<std::uint8_t>(typed.text[i]));
+  }
   const std::string cells = ed.screen.ReadScreenText(Flow::kAcross, kNameX, kNameY, kNameWidth);
   return TrimChar(Utf8FromCp437(cells, shownName), ' ');
 }

@@ -137,6 +137,40 @@ TEST(FileDialogs, TakeTheNameAsTheScreenShowsIt) {
   }
 }
 
+// The screen holds code page 437 and the file system UTF-8: names pass through the same
+// table as the terminal's glyphs, and what the code page cannot show is kept whole.
+TEST(FileDialogs, PassNamesBetweenTheScreenAndTheFileSystemThroughTheCodePage) {
+  struct Case {
+    const char* label;
+    std::string current;  // the current file's name
+    std::string typed;    // codes typed over the name field
+    std::string field;    // what the field shows, as glyphs
+    std::string used;
+  };
+  const Case cases[] = {
+      {"typed accents make a UTF-8 name", "", "n\x82 \x81.scr", "né ü.scr", "né ü.scr"},
+      {"a UTF-8 name is shown as its glyphs and kept", "café.scr", "", "café.scr", "café.scr"},
+      {"a character the code page lacks is shown as ? and kept", "x€y.scr", "", "x?y.scr", "x€y.scr"},
+      {"so is a byte that is not UTF-8, past a character typed over another", "bad\xff.scr", "B",
+       "Bad?.scr", "Bad\xff.scr"},
+      {"a ? typed over one stands for itself", "x€y.scr", "x?", "x?y.scr", "x?y.scr"},
+  };
+  for (const Case& c : cases) {
+    Scene shown({}, c.current, 1);
+    shown.rig.Keys(c.typed);
+    EXPECT_FALSE(shown.Run(SaveScreenDialog, "")) << c.label;
+    EXPECT_EQ(TextRegion(shown.rig.video, 2, 3, 79, 3), c.field + std::string(78 - Cp437(c.field).size(), ' ') + "\n")
+        << c.label;
+
+    Scene saved({}, c.current, 1);
+    saved.rig.Keys(c.typed);
+    ASSERT_TRUE(saved.Run(SaveScreenDialog, "Enter Enter")) << c.label;
+    EXPECT_EQ(saved.rig.ed.state.fileName, c.used) << c.label;
+    EXPECT_EQ(saved.dir.Listing(), c.used + "\n") << c.label;
+    EXPECT_TRUE(saved.dir.Read(c.used) == saved.design) << c.label;
+  }
+}
+
 TEST(FileDialogs, ReadTheNumberBackOffTheField) {
   struct Case {
     const char* label;
