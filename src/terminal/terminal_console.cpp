@@ -89,8 +89,10 @@ TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
 
 void TerminalConsole::Impl::StartCurses() {
   // The size comes from the terminal alone: LINES and COLUMNS would outlive any resize.
-  use_env(FALSE);
-  use_tioctl(TRUE);
+  // Set on the screen-to-be, which curses consults again on every resize.
+  SCREEN* prescreen = new_prescr();
+  use_env_sp(prescreen, FALSE);
+  use_tioctl_sp(prescreen, TRUE);
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     throw std::runtime_error("cannot drive the terminal \"" + TerminalName() + "\"");
