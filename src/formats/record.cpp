@@ -1,0 +1,15 @@
+// The blank record.
+#include "formats/record.h"
+
+namespace vorlay::formats {
+
+Record BlankRecord() {
+  Record record;
+  for (std::size_t i = 0; i < record.size(); i += 2) {
+    record[i] = kBlankChar;
+    record[i + 1] = kDefaultAttr;
+  }
+  return record;
+}
+
+}  // namespace vorlay::formats

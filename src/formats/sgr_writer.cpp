@@ -1,0 +1,64 @@
+// Colour changes as SGR escapes.
+#include "formats/sgr_writer.h"
+
+namespace vorlay::formats {
+
+namespace {
+
+constexpr std::uint8_t kBright = 0x08;
+
+}  // namespace
+
+SgrWriter::SgrWriter(SgrDialect dialect, bool ice)
+    : dialect_(dialect), ice_(ice), known_(dialect == SgrDialect::kArt), current_{7, 0, false} {}
+
+SgrWriter::Colours SgrWriter::Of(std::uint8_t attr) const {
+  const auto fg = static_cast<std::uint8_t>(attr & 0x0F);
+  if (dialect_ == SgrDialect::kTerminal && ice_) return {fg, static_cast<std::uint8_t>(attr >> 4), false};
+  return {fg, static_cast<std::uint8_t>((attr >> 4) & 0x07), (attr & 0x80) != 0};
+}
+
+void SgrWriter::Param(unsigned value) {
+  if (length_ > 2) buffer_[length_++] = ';';
+  if (value >= 100) buffer_[length_++] = static_cast<char>('0' + value / 100);
+  if (value >= 10) buffer_[length_++] = static_cast<char>('0' + value / 10 % 10);
+  buffer_[length_++] = static_cast<char>('0' + value % 10);
+}
+
+std::string_view SgrWriter::Change(std::uint8_t attr) {
+  const Colours target = Of(attr);
+  Colours from = current_;
+  length_ = 2;
+  buffer_[0] = '\x1b';
+  buffer_[1] = '[';
+  if (dialect_ == SgrDialect::kArt) {
+    const bool reset = !known_ || (from.blink && !target.blink) || ((from.fg & kBright) && !(target.fg & kBright));
+    if (reset) {
+      Param(0);
+      from = {7, 0, false};
+    }
+    if ((target.fg & kBright) && !(from.fg & kBright)) Param(1);
+    if (target.blink && !from.blink) Param(5);
+    if ((target.fg & 7) != (from.fg & 7)) Param(30 + (target.fg & 7));
+    if (target.bg != from.bg) Param(40 + target.bg);
+  } else {
+    if (!known_) Param(0);
+    if (target.blink != from.blink || !known_) {
+      if (target.blink) Param(5);
+      else if (known_) Param(25);
+    }
+    if (target.fg != from.fg || !known_) Param((target.fg & kBright ? 90 : 30) + (target.fg & 7));
+    if (target.bg != from.bg || !known_) Param((target.bg & kBright ? 100 : 40) + (target.bg & 7));
+  }
+  if (length_ == 2) return {};
+  buffer_[length_++] = 'm';
+  return {buffer_, length_};
+}
+
+void SgrWriter::Append(std::string& out, std::uint8_t attr) {
+  out += Change(attr);
+  current_ = Of(attr);
+  known_ = true;
+}
+
+}  // namespace vorlay::formats

@@ -1,0 +1,48 @@
+// The shortest colour change (SGR escape) from one attribute to the next, in one of two
+// dialects:
+// - art: what art viewers read; bold for a bright foreground, blink (5), 30-37 and 40-47.
+//   Turning bold or blink off takes a reset. With iCE colours the blink bit is a bright
+//   background, which such viewers also show through 5 (the SAUCE flag tells them).
+// - terminal: what a terminal shows; 30-37 or 90-97, 40-47 (or 100-107 for iCE colours),
+//   blink 5 and 25, and never the terminal's own default colours: the first change after
+//   Forget() sets both colours explicitly.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vorlay::formats {
+
+enum class SgrDialect { kArt, kTerminal };
+
+class SgrWriter {
+ public:
+  SgrWriter(SgrDialect dialect, bool ice);
+
+  // Bytes of the change to `attr` (empty when nothing changes), without making it current.
+  std::string_view Change(std::uint8_t attr);
+  // Appends the change to `attr` and makes it current.
+  void Append(std::string& out, std::uint8_t attr);
+  // The colours are unknown from now on (a terminal line end resets them).
+  void Forget() { known_ = false; }
+
+ private:
+  struct Colours {
+    std::uint8_t fg;
+    std::uint8_t bg;
+    bool blink;
+  };
+  Colours Of(std::uint8_t attr) const;
+  void Param(unsigned value);
+
+  SgrDialect dialect_;
+  bool ice_;
+  bool known_;
+  Colours current_;
+  char buffer_[24];
+  std::size_t length_ = 0;
+};
+
+}  // namespace vorlay::formats
