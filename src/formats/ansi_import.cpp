@@ -10,6 +10,7 @@
 #include "formats/glyphs.h"
 #include "formats/picture_builder.h"
 #include "formats/sauce.h"
+#include "formats/sgr_writer.h"
 
 namespace vorlay::formats {
 
@@ -136,16 +137,16 @@ void AnsiReader::SelectGraphics(const Params& params) {
     } else if (p == 7 || p == 27) {
       pen_.inverse = p == 7;
     } else if ((p >= 30 && p <= 37) || p == 39) {
-      pen_.fg = static_cast<std::uint8_t>(p == 39 ? 7 : p - 30);
+      pen_.fg = p == 39 ? 7 : SgrColour(static_cast<std::uint8_t>(p - 30));
       pen_.fgBright = false;
     } else if ((p >= 40 && p <= 47) || p == 49) {
-      pen_.bg = static_cast<std::uint8_t>(p == 49 ? 0 : p - 40);
+      pen_.bg = p == 49 ? 0 : SgrColour(static_cast<std::uint8_t>(p - 40));
       pen_.bgBright = false;
     } else if (p >= 90 && p <= 97) {
-      pen_.fg = static_cast<std::uint8_t>(p - 90);
+      pen_.fg = SgrColour(static_cast<std::uint8_t>(p - 90));
       pen_.fgBright = true;
     } else if (p >= 100 && p <= 107) {
-      pen_.bg = static_cast<std::uint8_t>(p - 100);
+      pen_.bg = SgrColour(static_cast<std::uint8_t>(p - 100));
       pen_.bgBright = true;
     } else if ((p == 38 || p == 48) && i + 1 < params.count) {
       // Indexed or direct colour, which a cell cannot hold: skip its own parameters.

@@ -39,16 +39,16 @@ std::string_view SgrWriter::Change(std::uint8_t attr) {
     }
     if ((target.fg & kBright) && !(from.fg & kBright)) Param(1);
     if (target.blink && !from.blink) Param(5);
-    if ((target.fg & 7) != (from.fg & 7)) Param(30 + (target.fg & 7));
-    if (target.bg != from.bg) Param(40 + target.bg);
+    if ((target.fg & 7) != (from.fg & 7)) Param(30 + SgrColour(target.fg));
+    if (target.bg != from.bg) Param(40 + SgrColour(target.bg));
   } else {
     if (!known_) Param(0);
     if (target.blink != from.blink || !known_) {
       if (target.blink) Param(5);
       else if (known_) Param(25);
     }
-    if (target.fg != from.fg || !known_) Param((target.fg & kBright ? 90 : 30) + (target.fg & 7));
-    if (target.bg != from.bg || !known_) Param((target.bg & kBright ? 100 : 40) + (target.bg & 7));
+    if (target.fg != from.fg || !known_) Param((target.fg & kBright ? 90 : 30) + SgrColour(target.fg));
+    if (target.bg != from.bg || !known_) Param((target.bg & kBright ? 100 : 40) + SgrColour(target.bg));
   }
   if (length_ == 2) return {};
   buffer_[length_++] = 'm';

@@ -17,6 +17,13 @@ namespace vorlay::formats {
 
 enum class SgrDialect { kArt, kTerminal };
 
+// SGR numbers its colours black, red, green, yellow, blue, magenta, cyan, white; the PC
+// black, blue, green, cyan, red, magenta, brown, grey. The swap is its own inverse.
+constexpr std::uint8_t SgrColour(std::uint8_t colour) {
+  constexpr std::uint8_t kSwap[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kSwap[colour & 7];
+}
+
 class SgrWriter {
  public:
   SgrWriter(SgrDialect dialect, bool ice);
