@@ -42,7 +42,15 @@ int DefaultBlankRun(const std::uint8_t* row, int from, int end) {
   return run;
 }
 
-std::string CursorForward(int columns) { return "\x1b[" + std::to_string(columns) + "C"; }
+// ESC [ n C: at most 80 columns, so one or two digits.
+std::size_t CursorForwardBytes(int columns) { return columns < 10 ? 4 : 5; }
+
+void AppendCursorForward(std::string& out, int columns) {
+  out += "\x1b[";
+  if (columns >= 10) out += static_cast<char>('0' + columns / 10);
+  out += static_cast<char>('0' + columns % 10);
+  out += 'C';
+}
 
 void WriteCell(std::string& out, SgrWriter& sgr, const std::uint8_t* cell) {
   sgr.Append(out, cell[1]);
@@ -54,13 +62,10 @@ void WriteCell(std::string& out, SgrWriter& sgr, const std::uint8_t* cell) {
 void WriteRow(std::string& out, SgrWriter& sgr, const std::uint8_t* row, int used) {
   for (int column = 0; column < used;) {
     const int run = DefaultBlankRun(row, column, used);
-    if (run > 0) {
-      const std::string skip = CursorForward(run);
-      if (skip.size() < static_cast<std::size_t>(run) + sgr.Change(kDefaultAttr).size()) {
-        out += skip;
-        column += run;
-        continue;
-      }
+    if (run > 0 && CursorForwardBytes(run) < static_cast<std::size_t>(run) + sgr.Change(kDefaultAttr).size()) {
+      AppendCursorForward(out, run);
+      column += run;
+      continue;
     }
     WriteCell(out, sgr, row + column * 2);
     ++column;

@@ -42,7 +42,10 @@ std::string Style() {
 
 std::string Classes(std::uint8_t attr, bool ice) {
   const int bg = ice ? attr >> 4 : (attr >> 4) & 7;
-  std::string classes = "f" + std::to_string(attr & 0x0F) + " b" + std::to_string(bg);
+  std::string classes = "f";
+  classes += std::to_string(attr & 0x0F);
+  classes += " b";
+  classes += std::to_string(bg);
   if (!ice && (attr & 0x80)) classes += " k";
   return classes;
 }

@@ -2,7 +2,6 @@
 #include "formats/png_export.h"
 
 #include <array>
-#include <vector>
 
 #include "formats/png/png_encoder.h"
 #include "formats/raster.h"
@@ -31,10 +30,8 @@ constexpr std::array<std::uint8_t, 48> kPaletteBytes = PaletteBytes();
 
 std::string ExportPng(std::span<const Record> records, const ExportOptions& options) {
   const RasterStyle style{options.ninePixel, options.ice, false};
-  const int width = RasterWidth(style);
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width));
   PaletteImage image;
-  image.width = static_cast<std::uint32_t>(width);
+  image.width = static_cast<std::uint32_t>(RasterWidth(style));
   image.height = static_cast<std::uint32_t>(RasterHeight(records));
   image.bitDepth = 4;
   image.palette = kPaletteBytes;
@@ -44,8 +41,7 @@ std::string ExportPng(std::span<const Record> records, const ExportOptions& opti
   image.scanline = [&](std::uint32_t frame, std::uint32_t y, std::uint8_t* row) {
     RasterStyle phase = style;
     phase.blinkHidden = frame == 1;
-    RenderScanline(records, static_cast<int>(y), phase, pixels.data());
-    for (int x = 0; x < width; x += 2) *row++ = static_cast<std::uint8_t>(pixels[x] << 4 | pixels[x + 1]);
+    RenderScanline(records, static_cast<int>(y), phase, row);
   };
   return EncodePng(image);
 }

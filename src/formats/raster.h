@@ -23,7 +23,8 @@ struct RasterStyle {
 int RasterWidth(const RasterStyle& style);
 int RasterHeight(std::span<const Record> records);
 
-// Pixel row `y` of the picture the records make, as palette indices, one byte a pixel.
+// Pixel row `y` of the picture the records make, as palette indices of 4 bits, two pixels a
+// byte, the left one in the high bits: RasterWidth / 2 bytes.
 void RenderScanline(std::span<const Record> records, int y, const RasterStyle& style, std::uint8_t* pixels);
 
 // Whether any cell blinks when attribute bit 7 means blink.

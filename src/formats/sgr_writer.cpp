@@ -26,6 +26,7 @@ void SgrWriter::Param(unsigned value) {
 }
 
 std::string_view SgrWriter::Change(std::uint8_t attr) {
+  if (known_ && attr == currentAttr_) return {};
   const Colours target = Of(attr);
   Colours from = current_;
   length_ = 2;
@@ -58,6 +59,7 @@ std::string_view SgrWriter::Change(std::uint8_t attr) {
 void SgrWriter::Append(std::string& out, std::uint8_t attr) {
   out += Change(attr);
   current_ = Of(attr);
+  currentAttr_ = attr;
   known_ = true;
 }
 

@@ -48,6 +48,7 @@ class SgrWriter {
   bool ice_;
   bool known_;
   Colours current_;
+  std::uint8_t currentAttr_ = 0x07;
   char buffer_[24];
   std::size_t length_ = 0;
 };

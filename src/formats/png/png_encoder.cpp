@@ -14,6 +14,10 @@ namespace {
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr std::uint8_t kPaletteColour = 3;
 constexpr std::size_t kMaxChunkData = 1u << 24;
+// Each row is stored as its difference from the row above (filter Up): most rows of a text
+// picture repeat the one above, so the data is mostly runs of zeros, which zlib's
+// run-length matching compresses fastest.
+constexpr std::uint8_t kFilterUp = 2;
 // Rows are handed to zlib in batches of about this many bytes.
 constexpr std::size_t kBatchBytes = 1u << 16;
 
@@ -77,13 +81,16 @@ void Pump(z_stream& stream, std::string& out, int flush) {
   } while (stream.avail_in > 0 || stream.avail_out == 0 || (flush == Z_FINISH && status != Z_STREAM_END));
 }
 
-// The zlib stream of one frame: each row behind its filter byte (0, none).
+// The zlib stream of one frame: each row behind its filter byte.
 std::string CompressFrame(const PaletteImage& image, std::uint32_t frame) {
-  const std::size_t rowBytes = (std::size_t{image.width} * image.bitDepth + 7) / 8 + 1;
+  const std::size_t pixelBytes = (std::size_t{image.width} * image.bitDepth + 7) / 8;
+  const std::size_t rowBytes = pixelBytes + 1;
   const std::size_t rowsPerBatch = std::max<std::size_t>(1, kBatchBytes / rowBytes);
   std::vector<std::uint8_t> batch(rowsPerBatch * rowBytes);
+  std::vector<std::uint8_t> above(pixelBytes, 0);
+  std::vector<std::uint8_t> pixels(pixelBytes);
   z_stream stream{};
-  if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) throw std::runtime_error("zlib cannot start");
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) throw std::runtime_error("zlib cannot start");
   std::string out(deflateBound(&stream, static_cast<uLong>(rowBytes * image.height)), '\0');
   stream.next_out = reinterpret_cast<Bytef*>(out.data());
   stream.avail_out = static_cast<uInt>(out.size());
@@ -91,8 +98,10 @@ std::string CompressFrame(const PaletteImage& image, std::uint32_t frame) {
     std::size_t filled = 0;
     for (; filled < rowsPerBatch && y < image.height; ++filled, ++y) {
       std::uint8_t* row = batch.data() + filled * rowBytes;
-      row[0] = 0;
-      image.scanline(frame, y, row + 1);
+      image.scanline(frame, y, pixels.data());
+      row[0] = kFilterUp;
+      for (std::size_t i = 0; i < pixelBytes; ++i) row[i + 1] = static_cast<std::uint8_t>(pixels[i] - above[i]);
+      above.swap(pixels);
     }
     stream.next_in = batch.data();
     stream.avail_in = static_cast<uInt>(filled * rowBytes);

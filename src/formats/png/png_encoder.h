@@ -1,5 +1,5 @@
 // A PNG encoder for palette images, and animated PNGs (APNG) of several full-size frames:
-// fast zlib compression, rows unfiltered (palette pictures of text compress best that way).
+// fast zlib compression of rows filtered against the row above.
 // It asks for the pixels row by row, so a picture never has to be held whole.
 #pragma once
 
