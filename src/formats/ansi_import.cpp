@@ -51,7 +51,7 @@ struct Params {
 
 class AnsiReader {
  public:
-  explicit AnsiReader(bool terminal) : terminal_(terminal) {}
+  explicit AnsiReader(bool terminal) : terminal_(terminal), codes_(terminal) {}
   ImportResult Read(std::span<const std::uint8_t> bytes);
 
  private:
@@ -74,7 +74,7 @@ class AnsiReader {
   int savedColumn_ = 0;
   Pen pen_;
   bool tooTall_ = false;
-  std::size_t unmapped_ = 0;
+  CodeReader codes_;
 };
 
 void AnsiReader::MoveTo(int row, int column) {
@@ -293,15 +293,8 @@ ImportResult AnsiReader::Read(std::span<const std::uint8_t> bytes) {
     } else if (b < 0x20) {
       Control(b);
       ++at;
-    } else if (b < 0x80 || !terminal_) {
-      Print(b);
-      ++at;
     } else {
-      const Utf8Char decoded = DecodeUtf8(content, at);
-      const auto code = decoded.valid ? CodeOfGlyph(decoded.ch) : std::nullopt;
-      unmapped_ += code ? 0 : 1;
-      Print(code.value_or('?'));
-      at += decoded.length;
+      Print(codes_.Next(content, at));
     }
   }
   if (tooTall_) {
@@ -311,10 +304,7 @@ ImportResult AnsiReader::Read(std::span<const std::uint8_t> bytes) {
   if (picture_.Empty()) return ImportError("holds no characters");
   ImportResult result;
   result.records = picture_.Take();
-  if (unmapped_ > 0) {
-    result.notes.push_back(std::to_string(unmapped_) +
-                           " characters have no code page 437 glyph and were read as '?'");
-  }
+  if (const std::string note = codes_.Note(); !note.empty()) result.notes.push_back(note);
   return result;
 }
 

@@ -69,4 +69,22 @@ bool IsUtf8(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+std::uint8_t CodeReader::Next(std::span<const std::uint8_t> bytes, std::size_t& at) {
+  const std::uint8_t byte = bytes[at];
+  if (byte < 0x80 || !utf8_) {
+    ++at;
+    return byte;
+  }
+  const Utf8Char decoded = DecodeUtf8(bytes, at);
+  at += decoded.length;
+  const std::optional<std::uint8_t> code = decoded.valid ? CodeOfGlyph(decoded.ch) : std::nullopt;
+  unmapped_ += code ? 0 : 1;
+  return code.value_or('?');
+}
+
+std::string CodeReader::Note() const {
+  if (unmapped_ == 0) return {};
+  return std::to_string(unmapped_) + " characters have no code page 437 glyph and were read as '?'";
+}
+
 }  // namespace vorlay::formats

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace vorlay::formats {
@@ -30,5 +31,20 @@ struct Utf8Char {
 Utf8Char DecodeUtf8(std::span<const std::uint8_t> bytes, std::size_t at);
 
 bool IsUtf8(std::span<const std::uint8_t> bytes);
+
+// Reads characters as cell codes: code page 437 bytes, or UTF-8 characters, where one
+// without a glyph (or a malformed sequence) is read as '?' and counted.
+class CodeReader {
+ public:
+  explicit CodeReader(bool utf8) : utf8_(utf8) {}
+  // The code of the character at `at`, which then moves past it.
+  std::uint8_t Next(std::span<const std::uint8_t> bytes, std::size_t& at);
+  // For an import's notes: how many characters were read as '?'; empty when none were.
+  std::string Note() const;
+
+ private:
+  bool utf8_;
+  std::size_t unmapped_ = 0;
+};
 
 }  // namespace vorlay::formats

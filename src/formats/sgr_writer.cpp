@@ -25,31 +25,42 @@ void SgrWriter::Param(unsigned value) {
   buffer_[length_++] = static_cast<char>('0' + value % 10);
 }
 
+// Art viewers know no "bold off" or "blink off": dropping either takes a reset first.
+void SgrWriter::ArtParams(Colours from, Colours target) {
+  if (!known_ || (from.blink && !target.blink) || ((from.fg & kBright) && !(target.fg & kBright))) {
+    Param(0);
+    from = {7, 0, false};
+  }
+  if ((target.fg & kBright) && !(from.fg & kBright)) Param(1);
+  if (target.blink && !from.blink) Param(5);
+  if ((target.fg & 7) != (from.fg & 7)) Param(30 + SgrColour(target.fg));
+  if (target.bg != from.bg) Param(40 + SgrColour(target.bg));
+}
+
+void SgrWriter::TerminalParams(Colours from, Colours target) {
+  const unsigned fg = (target.fg & kBright ? 90 : 30) + SgrColour(target.fg);
+  const unsigned bg = (target.bg & kBright ? 100 : 40) + SgrColour(target.bg);
+  if (!known_) {
+    Param(0);
+    if (target.blink) Param(5);
+    Param(fg);
+    Param(bg);
+    return;
+  }
+  if (target.blink != from.blink) Param(target.blink ? 5 : 25);
+  if (target.fg != from.fg) Param(fg);
+  if (target.bg != from.bg) Param(bg);
+}
+
 std::string_view SgrWriter::Change(std::uint8_t attr) {
   if (known_ && attr == currentAttr_) return {};
-  const Colours target = Of(attr);
-  Colours from = current_;
   length_ = 2;
   buffer_[0] = '\x1b';
   buffer_[1] = '[';
   if (dialect_ == SgrDialect::kArt) {
-    const bool reset = !known_ || (from.blink && !target.blink) || ((from.fg & kBright) && !(target.fg & kBright));
-    if (reset) {
-      Param(0);
-      from = {7, 0, false};
-    }
-    if ((target.fg & kBright) && !(from.fg & kBright)) Param(1);
-    if (target.blink && !from.blink) Param(5);
-    if ((target.fg & 7) != (from.fg & 7)) Param(30 + SgrColour(target.fg));
-    if (target.bg != from.bg) Param(40 + SgrColour(target.bg));
+    ArtParams(current_, Of(attr));
   } else {
-    if (!known_) Param(0);
-    if (target.blink != from.blink || !known_) {
-      if (target.blink) Param(5);
-      else if (known_) Param(25);
-    }
-    if (target.fg != from.fg || !known_) Param((target.fg & kBright ? 90 : 30) + SgrColour(target.fg));
-    if (target.bg != from.bg || !known_) Param((target.bg & kBright ? 100 : 40) + SgrColour(target.bg));
+    TerminalParams(current_, Of(attr));
   }
   if (length_ == 2) return {};
   buffer_[length_++] = 'm';

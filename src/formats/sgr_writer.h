@@ -42,6 +42,8 @@ class SgrWriter {
     bool blink;
   };
   Colours Of(std::uint8_t attr) const;
+  void ArtParams(Colours from, Colours target);
+  void TerminalParams(Colours from, Colours target);
   void Param(unsigned value);
 
   SgrDialect dialect_;

@@ -40,50 +40,35 @@ std::string ExportText(std::span<const Record> records, const ExportOptions&) {
 ImportResult ImportText(std::span<const std::uint8_t> bytes) {
   const std::span<const std::uint8_t> text = WithoutByteOrderMark(SplitSauce(bytes).content);
   if (text.empty()) return ImportError("is empty");
-  const bool utf8 = IsUtf8(text);
+  CodeReader codes(IsUtf8(text));
   PictureBuilder picture;
-  std::size_t unmapped = 0;
   int line = 0;
   int column = 0;
-  bool lineOpen = false;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::uint8_t b = text[at];
-    if (b == kEndOfFile) break;
-    if (!lineOpen && picture.Row(line) == nullptr) {
+  for (std::size_t at = 0; at < text.size() && text[at] != kEndOfFile;) {
+    // A line counts once anything of it is read, even if it is empty.
+    if (picture.Row(line) == nullptr) {
       return ImportError("is longer than " + std::to_string(kMaxImportRows) + " lines (" +
                          std::to_string(kMaxImportRecords) + " screens)");
     }
-    lineOpen = true;
-    std::uint8_t code = b;
-    std::size_t length = 1;
-    if (utf8 && b >= 0x80) {
-      const Utf8Char decoded = DecodeUtf8(text, at);
-      const auto glyph = CodeOfGlyph(decoded.ch);
-      unmapped += glyph ? 0 : 1;
-      code = glyph.value_or('?');
-      length = decoded.length;
+    const std::uint8_t b = text[at];
+    if (b == '\n' || b == '\r' || b == '\t') {
+      ++at;
+      if (b == '\n') {
+        ++line;
+        column = 0;
+      } else if (b == '\t') {
+        column = std::min(kColumns, (column / 8 + 1) * 8);
+      }  // the CR of a CR LF places nothing
+      continue;
     }
-    at += length;
-    if (b == '\n') {
-      ++line;
-      column = 0;
-      lineOpen = false;
-    } else if (b == '\r') {
-      // CR LF line ends: the CR goes.
-    } else if (b == '\t') {
-      column = std::min(kColumns, (column / 8 + 1) * 8);
-    } else {
-      // What lies past column 80 is cut off.
-      if (column < kColumns) picture.Put(line, column++, code, kDefaultAttr);
-    }
+    const std::uint8_t code = codes.Next(text, at);
+    // What lies past column 80 is cut off.
+    if (column < kColumns) picture.Put(line, column++, code, kDefaultAttr);
   }
   ImportResult result;
   result.records = picture.Take();
   if (result.records.empty()) return ImportError("holds no text");
-  if (unmapped > 0) {
-    result.notes.push_back(std::to_string(unmapped) +
-                           " characters have no code page 437 glyph and were read as '?'");
-  }
+  if (const std::string note = codes.Note(); !note.empty()) result.notes.push_back(note);
   return result;
 }
 

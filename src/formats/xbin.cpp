@@ -45,6 +45,58 @@ bool StandardFont(const std::uint8_t* font, std::size_t height) {
          std::memcmp(font, generated::kFont8x16.data(), generated::kFont8x16.size()) == 0;
 }
 
+struct Header {
+  unsigned width;
+  unsigned height;
+  unsigned fontHeight;
+  std::uint8_t flags;
+};
+
+std::string HeaderError(const Header& header) {
+  if (header.width != kColumns) {
+    return "is an XBin " + std::to_string(header.width) + " columns wide; only 80 columns can be read";
+  }
+  if (header.height == 0) return "is an XBin of no rows";
+  if (header.height > static_cast<unsigned>(kMaxImportRows)) {
+    return "is taller than " + std::to_string(kMaxImportRows) + " rows";
+  }
+  if ((header.flags & kFontFlag) && (header.fontHeight == 0 || header.fontHeight > kMaxFontHeight)) {
+    return "gives a font height of " + std::to_string(header.fontHeight) + " (1 to 32 can be read)";
+  }
+  return {};
+}
+
+// The palette and font blocks, which a record cannot keep: noted where they differ.
+std::string ReadBlocks(std::span<const std::uint8_t> bytes, const Header& header, std::size_t& at,
+                       std::vector<std::string>& notes) {
+  if (header.flags & kPaletteFlag) {
+    if (bytes.size() - at < kPaletteBytes) return "is cut short in its palette";
+    if (!StandardPalette(bytes.data() + at)) {
+      notes.push_back("has a palette of its own, which a screen cannot keep: the standard VGA colours are used");
+    }
+    at += kPaletteBytes;
+  }
+  if (header.flags & kFontFlag) {
+    const std::size_t glyphs = header.flags & k512CharsFlag ? 512 : 256;
+    const std::size_t fontBytes = glyphs * header.fontHeight;
+    if (bytes.size() - at < fontBytes) return "is cut short in its font";
+    if (glyphs != 256 || !StandardFont(bytes.data() + at, header.fontHeight)) {
+      notes.push_back("has a font of its own, which a screen cannot keep: the standard VGA font is used");
+    }
+    at += fontBytes;
+  }
+  if (header.flags & k512CharsFlag) notes.push_back("uses 512 characters; attribute bit 3 is read as a bright foreground");
+  return {};
+}
+
+std::string ReadCells(std::span<const std::uint8_t> bytes, const Header& header, std::size_t& at,
+                      std::vector<std::uint8_t>& cells) {
+  if (header.flags & kCompressFlag) return DecompressXBin(bytes, at, cells);
+  if (bytes.size() - at < cells.size()) return "is cut short in its cells";
+  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), cells.size(), cells.begin());
+  return {};
+}
+
 }  // namespace
 
 bool HasXBinMagic(std::span<const std::uint8_t> bytes) {
@@ -67,51 +119,15 @@ std::string ExportXBin(std::span<const Record> records, const ExportOptions& opt
 ImportResult ImportXBin(std::span<const std::uint8_t> bytes) {
   if (!HasXBinMagic(bytes)) return ImportError("is not an XBin: it does not start with \"XBIN\" and 1Ah");
   if (bytes.size() < kHeaderBytes) return ImportError("is cut short in its XBin header");
-  const unsigned width = Word(bytes, 5);
-  const unsigned height = Word(bytes, 7);
-  const unsigned fontHeight = bytes[9];
-  const std::uint8_t flags = bytes[10];
-  if (width != kColumns) {
-    return ImportError("is an XBin " + std::to_string(width) + " columns wide; only 80 columns can be read");
-  }
-  if (height == 0) return ImportError("is an XBin of no rows");
-  if (height > static_cast<unsigned>(kMaxImportRows)) {
-    return ImportError("is taller than " + std::to_string(kMaxImportRows) + " rows");
-  }
+  const Header header{Word(bytes, 5), Word(bytes, 7), bytes[9], bytes[10]};
+  if (const std::string error = HeaderError(header); !error.empty()) return ImportError(error);
   std::vector<std::string> notes;
   std::size_t at = kHeaderBytes;
-  if (flags & kPaletteFlag) {
-    if (bytes.size() - at < kPaletteBytes) return ImportError("is cut short in its palette");
-    if (!StandardPalette(bytes.data() + at)) {
-      notes.push_back("has a palette of its own, which a screen cannot keep: the standard VGA colours are used");
-    }
-    at += kPaletteBytes;
-  }
-  if (flags & kFontFlag) {
-    if (fontHeight == 0 || fontHeight > kMaxFontHeight) {
-      return ImportError("gives a font height of " + std::to_string(fontHeight) + " (1 to 32 can be read)");
-    }
-    const std::size_t glyphs = flags & k512CharsFlag ? 512 : 256;
-    const std::size_t fontBytes = glyphs * fontHeight;
-    if (bytes.size() - at < fontBytes) return ImportError("is cut short in its font");
-    if (glyphs != 256 || !StandardFont(bytes.data() + at, fontHeight)) {
-      notes.push_back("has a font of its own, which a screen cannot keep: the standard VGA font is used");
-    }
-    at += fontBytes;
-  }
-  if (flags & k512CharsFlag) {
-    notes.push_back("uses 512 characters; attribute bit 3 is read as a bright foreground");
-  }
-  std::vector<std::uint8_t> cells(std::size_t{height} * kRowBytes);
-  if (flags & kCompressFlag) {
-    const XBinRunsResult runs = DecompressXBin(bytes, at, cells);
-    if (!runs.ok) return ImportError(runs.error);
-  } else {
-    if (bytes.size() - at < cells.size()) return ImportError("is cut short in its cells");
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), cells.size(), cells.begin());
-  }
+  if (const std::string error = ReadBlocks(bytes, header, at, notes); !error.empty()) return ImportError(error);
+  std::vector<std::uint8_t> cells(std::size_t{header.height} * kRowBytes);
+  if (const std::string error = ReadCells(bytes, header, at, cells); !error.empty()) return ImportError(error);
   ImportResult result = ImportRawCells(cells);
-  if (flags & kNonBlinkFlag) notes.push_back("uses iCE colours: attribute bit 7 is a bright background");
+  if (header.flags & kNonBlinkFlag) notes.push_back("uses iCE colours: attribute bit 7 is a bright background");
   result.notes = std::move(notes);
   return result;
 }

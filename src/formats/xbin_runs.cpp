@@ -74,23 +74,23 @@ void CompressXBinRow(const std::uint8_t* row, int cells, std::string& out) {
   }
 }
 
-XBinRunsResult DecompressXBin(std::span<const std::uint8_t> data, std::size_t& at, std::span<std::uint8_t> cells) {
+std::string DecompressXBin(std::span<const std::uint8_t> data, std::size_t& at, std::span<std::uint8_t> cells) {
   const std::size_t total = cells.size() / 2;
   std::size_t filled = 0;
   while (filled < total) {
     if (at >= data.size()) {
-      return {false, "is cut short: its cells end after " + std::to_string(filled) + " of " + std::to_string(total)};
+      return "is cut short: its cells end after " + std::to_string(filled) + " of " + std::to_string(total);
     }
     const std::uint8_t header = data[at++];
     const auto type = static_cast<RunType>(header & 0xC0);
     const std::size_t length = (header & 0x3F) + 1u;
     if (filled + length > total) {
-      return {false, "has a compressed run that goes past its last cell (cell " + std::to_string(filled + 1) +
-                         ", " + std::to_string(length) + " cells)"};
+      return "has a compressed run that goes past its last cell (cell " + std::to_string(filled + 1) +
+                         ", " + std::to_string(length) + " cells)";
     }
     const std::size_t needed = type == kRaw ? 2 * length : type == kSameCell ? 2 : 1 + length;
     if (data.size() - at < needed) {
-      return {false, "is cut short in the run at cell " + std::to_string(filled + 1)};
+      return "is cut short in the run at cell " + std::to_string(filled + 1);
     }
     const std::uint8_t* in = data.data() + at;
     std::uint8_t* out = cells.data() + filled * 2;

@@ -17,12 +17,9 @@ namespace vorlay::formats {
 void CompressXBinRow(const std::uint8_t* row, int cells, std::string& out);
 
 // Fills `cells` (2 bytes a cell) from the runs that start at `data[at]` and moves `at` past
-// them. Runs may go on across row ends, as many writers let them; on a run that would pass
-// the last cell, or data that ends first, it says what is wrong and fills no further.
-struct XBinRunsResult {
-  bool ok = true;
-  std::string error;
-};
-XBinRunsResult DecompressXBin(std::span<const std::uint8_t> data, std::size_t& at, std::span<std::uint8_t> cells);
+// them. Runs may go on across row ends, as many writers let them. Gives what is wrong with
+// a run that would pass the last cell or data that ends first (and fills no further), or
+// nothing when all is well.
+std::string DecompressXBin(std::span<const std::uint8_t> data, std::size_t& at, std::span<std::uint8_t> cells);
 
 }  // namespace vorlay::formats
