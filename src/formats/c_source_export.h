@@ -12,6 +12,7 @@
 
 namespace vorlay::formats {
 
+// `records` holds at least one record.
 std::string ExportCSource(std::span<const Record> records, const ExportOptions& options);
 
 // A C identifier from a file name: its base name without extension, other characters as '_'.

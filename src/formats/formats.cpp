@@ -60,6 +60,28 @@ std::vector<ExportWarning> AnsiWarnings(std::span<const Record> records) {
   return warnings;
 }
 
+std::string ExportBytes(Format format, std::span<const Record> records, const ExportOptions& options) {
+  switch (format) {
+    case Format::kAnsi:
+      return ExportAnsi(records, options);
+    case Format::kTerminalAnsi:
+      return ExportTerminalAnsi(records, options);
+    case Format::kBin:
+      return ExportBin(records, options);
+    case Format::kXBin:
+      return ExportXBin(records, options);
+    case Format::kPng:
+      return ExportPng(records, options);
+    case Format::kHtml:
+      return ExportHtml(records, options);
+    case Format::kText:
+      return ExportText(records, options);
+    case Format::kCSource:
+      return ExportCSource(records, options);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::span<const FormatInfo> AllFormats() { return kFormats; }
@@ -113,25 +135,16 @@ std::optional<Format> ImportFormatFor(std::string_view fileName, std::span<const
 }
 
 ExportResult Export(Format format, std::span<const Record> records, const ExportOptions& options) {
-  switch (format) {
-    case Format::kAnsi:
-      return {ExportAnsi(records, options), AnsiWarnings(records)};
-    case Format::kTerminalAnsi:
-      return {ExportTerminalAnsi(records, options), {}};
-    case Format::kBin:
-      return {ExportBin(records, options), {}};
-    case Format::kXBin:
-      return {ExportXBin(records, options), {}};
-    case Format::kPng:
-      return {ExportPng(records, options), {}};
-    case Format::kHtml:
-      return {ExportHtml(records, options), {}};
-    case Format::kText:
-      return {ExportText(records, options), {}};
-    case Format::kCSource:
-      return {ExportCSource(records, options), {}};
+  ExportResult result;
+  if (records.empty()) {
+    result.error = "there are no screens to write";
+  } else if (format == Format::kXBin && records.size() > kMaxXBinRecords) {
+    result.error = "an XBin holds at most " + std::to_string(kMaxXBinRecords) + " screens";
+  } else {
+    result.bytes = ExportBytes(format, records, options);
+    if (format == Format::kAnsi) result.warnings = AnsiWarnings(records);
   }
-  return {};
+  return result;
 }
 
 ImportResult Import(Format format, std::span<const std::uint8_t> bytes) {

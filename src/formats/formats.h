@@ -45,9 +45,9 @@ struct ExportWarning {
 struct ExportResult {
   std::string bytes;
   std::vector<ExportWarning> warnings;  // what the format could not carry exactly
+  std::string error;                    // why nothing was written: no records, or too many
 };
 
-// `records` holds at least one record.
 ExportResult Export(Format format, std::span<const Record> records, const ExportOptions& options);
 // A format that does not import gives an error.
 ImportResult Import(Format format, std::span<const std::uint8_t> bytes);

@@ -2,7 +2,6 @@
 #include "formats/raster.h"
 
 #include <array>
-#include <cstring>
 
 #include "font8x16_table.h"
 

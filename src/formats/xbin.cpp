@@ -104,8 +104,7 @@ bool HasXBinMagic(std::span<const std::uint8_t> bytes) {
 }
 
 std::string ExportXBin(std::span<const Record> records, const ExportOptions& options) {
-  // The header's height is 16 bits: a picture of more than 2621 screens is cut there.
-  const int rows = std::min(PictureRows(records), 0xFFFF);
+  const int rows = PictureRows(records);
   std::string out(kMagic, 5);
   out.reserve(kHeaderBytes + records.size() * kRecordBytes);
   PutWord(out, kColumns);

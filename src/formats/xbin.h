@@ -6,6 +6,7 @@
 // they differ from the standard ones, which a record cannot keep.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,6 +17,10 @@
 
 namespace vorlay::formats {
 
+// The header's height is 16 bits: at most 2621 screens of 25 rows.
+inline constexpr std::size_t kMaxXBinRecords = 0xFFFF / kRows;
+
+// `records` holds at most kMaxXBinRecords.
 std::string ExportXBin(std::span<const Record> records, const ExportOptions& options);
 ImportResult ImportXBin(std::span<const std::uint8_t> bytes);
 

@@ -61,6 +61,15 @@ TEST(Formats, ExportOnlyFormatsRefuseToImport) {
   EXPECT_EQ(exportOnly, 3);
 }
 
+TEST(Formats, ExportRefusesNoScreensAndAnXBinTooTall) {
+  EXPECT_EQ(formats::Export(Format::kPng, {}, {}).error, "there are no screens to write");
+  const std::vector<formats::Record> tall(2622, formats::BlankRecord());
+  const formats::ExportResult refused = formats::Export(Format::kXBin, tall, {});
+  EXPECT_EQ(refused.error, "an XBin holds at most 2621 screens");
+  EXPECT_TRUE(refused.bytes.empty());
+  EXPECT_TRUE(formats::Export(Format::kXBin, std::span(tall).first(2621), {}).error.empty());
+}
+
 TEST(HtmlExport, ColoursBlinkAndEscapedGlyphs) {
   formats::Record record = formats::BlankRecord();
   PutText(record, 0, 0, "<&>", 0x9E);
