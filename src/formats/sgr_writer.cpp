@@ -68,6 +68,7 @@ std::string_view SgrWriter::Change(std::uint8_t attr) {
 }
 
 void SgrWriter::Append(std::string& out, std::uint8_t attr) {
+  if (known_ && attr == currentAttr_) return;
   out += Change(attr);
   current_ = Of(attr);
   currentAttr_ = attr;
