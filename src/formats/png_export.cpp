@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "formats/png/png_encoder.h"
 #include "formats/raster.h"
 #include "formats/vga_palette.h"
+#include "png/png_encoder.h"
 
 namespace vorlay::formats {
 
@@ -30,7 +30,7 @@ constexpr std::array<std::uint8_t, 48> kPaletteBytes = PaletteBytes();
 
 std::string ExportPng(std::span<const Record> records, const ExportOptions& options) {
   const RasterStyle style{options.ninePixel, options.ice, false};
-  PaletteImage image;
+  png::PaletteImage image;
   image.width = static_cast<std::uint32_t>(RasterWidth(style));
   image.height = static_cast<std::uint32_t>(RasterHeight(records));
   image.bitDepth = 4;
@@ -43,7 +43,7 @@ std::string ExportPng(std::span<const Record> records, const ExportOptions& opti
     phase.blinkHidden = frame == 1;
     RenderScanline(records, static_cast<int>(y), phase, row);
   };
-  return EncodePng(image);
+  return png::EncodePng(image);
 }
 
 }  // namespace vorlay::formats
