@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "fonts/cp437_nearest.h"
 #include "fonts/figlet_line.h"
-#include "fonts/text_lines.h"
 
 namespace vorlay::fonts {
 
@@ -18,7 +16,7 @@ namespace {
 // Bounds that no real font comes near; they keep a hostile file from asking for letters
 // of unbounded size.
 constexpr int kMaxHeight = 255;
-constexpr std::size_t kMaxRowWidth = 1024;
+constexpr std::size_t kMaxRowBytes = 4096;
 
 constexpr std::array<char32_t, 7> kGermanLetters = {U'Ä', U'Ö', U'Ü', U'ä', U'ö', U'ü', U'ß'};
 
@@ -96,7 +94,7 @@ bool ParseHeader(std::u32string_view line, FigletHeader& header, std::string& er
     error = "the header line is cut short";
     return false;
   }
-  header.utf8 = line[0] == U't';
+  header.toilet = line[0] == U't';
   header.hardblank = line[5];
   NumberReader numbers(line.substr(6));
   std::array<int*, 5> required = {&header.height, &header.baseline, &header.maxLength,
@@ -126,16 +124,25 @@ bool ParseHeader(std::u32string_view line, FigletHeader& header, std::string& er
   return true;
 }
 
-// A row of a letter as figlet keeps it: trailing blanks dropped, then the endmark and every
-// copy of it right before it.
-std::u32string_view Unmarked(std::u32string_view row) {
+bool IsContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+// How many bytes of a row figlet keeps: trailing blanks go, then the endmark and every
+// copy of it right before it. In UTF-8 the endmark's bytes are found by stepping back
+// over continuation bytes.
+std::size_t KeptLength(std::span<const std::uint8_t> row, TextEncoding encoding) {
   std::size_t end = row.size();
   while (end > 0 && IsAsciiSpace(row[end - 1])) --end;
-  if (end > 0) {
-    const char32_t endmark = row[end - 1];
-    while (end > 0 && row[end - 1] == endmark) --end;
-  }
-  return row.substr(0, end);
+  if (end == 0) return 0;
+  std::size_t mark = end - 1;
+  while (encoding == TextEncoding::kUtf8 && mark > 0 && IsContinuation(row[mark])) --mark;
+  const std::size_t markLength = end - mark;
+  const auto endsWithMark = [&] {
+    return end >= markLength && std::equal(row.begin() + static_cast<std::ptrdiff_t>(end - markLength),
+                                           row.begin() + static_cast<std::ptrdiff_t>(end),
+                                           row.begin() + static_cast<std::ptrdiff_t>(mark));
+  };
+  while (end > 0 && endsWithMark()) end -= markLength;
+  return end;
 }
 
 std::string Described(long long code) {
@@ -145,12 +152,8 @@ std::string Described(long long code) {
 
 }  // namespace
 
-FigletFont::FigletFont(std::string name, const FigletHeader& header)
-    : name_(std::move(name)), header_(header) {
-  // The empty letter, for codes the font lacks.
-  letters_.push_back({0, 0});
-  rows_.resize(static_cast<std::size_t>(header_.height));
-}
+FigletFont::FigletFont(std::string name, TextEncoding encoding, std::span<const std::uint8_t> bytes)
+    : name_(std::move(name)), encoding_(encoding), text_(bytes.begin(), bytes.end()) {}
 
 bool FigletFont::Recognises(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= 4 && (bytes[0] == 'f' || bytes[0] == 't') && bytes[1] == 'l' && bytes[2] == 'f' &&
@@ -163,26 +166,33 @@ std::unique_ptr<FigletFont> FigletFont::Parse(std::span<const std::uint8_t> byte
     error = "not a FIGlet font (no flf2a or tlf2a signature)";
     return nullptr;
   }
-  TextLines lines(bytes, bytes[0] == 't' ? TextEncoding::kUtf8 : TextEncoding::kLatin1);
+  // Toilet fonts are UTF-8 by definition (and large: they are not checked byte by byte).
+  const bool utf8 = bytes[0] == 't' || IsUtf8(bytes);
+  const TextEncoding encoding = utf8 ? TextEncoding::kUtf8 : TextEncoding::kLatin1;
+  std::unique_ptr<FigletFont> font(new FigletFont(std::move(name), encoding, bytes));
+  TextLines lines(font->text_);
+  std::span<const std::uint8_t> line;
+  lines.Next(line);
   std::u32string headerLine;
-  lines.Next(headerLine);
-  FigletHeader header;
-  if (!ParseHeader(headerLine, header, error)) return nullptr;
-  for (int i = 0; i < header.commentLines; ++i) {
-    if (!lines.Skip()) {
+  AppendDecoded(line, encoding, headerLine);
+  if (!ParseHeader(headerLine, font->header_, error)) return nullptr;
+  for (int i = 0; i < font->header_.commentLines; ++i) {
+    if (!lines.Next(line)) {
       error = "the file ends inside its comment lines";
       return nullptr;
     }
   }
-  std::unique_ptr<FigletFont> font(new FigletFont(std::move(name), header));
   if (!font->ReadLetters(lines, error)) return nullptr;
   return font;
 }
 
 bool FigletFont::ReadLetters(TextLines& lines, std::string& error) {
+  // The empty letter, for codes the font lacks.
+  letters_.push_back({0});
+  rows_.resize(static_cast<std::size_t>(header_.height));
   const auto failed = [&](Read read, long long code) {
     if (read == Read::kTooWide) {
-      error = Described(code) + " has a row wider than " + std::to_string(kMaxRowWidth);
+      error = Described(code) + " has a row longer than " + std::to_string(kMaxRowBytes) + " bytes";
     } else {
       error = "the file is cut short in " + Described(code);
     }
@@ -199,9 +209,16 @@ bool FigletFont::ReadLetters(TextLines& lines, std::string& error) {
     if (read != Read::kLetter) return failed(read, code);
   }
   int tagged = 0;
-  std::u32string line;
+  std::span<const std::uint8_t> line;
+  std::u32string tag;
   long long code = 0;
-  while (lines.Next(line) && NumberReader(line).CodeTag(code)) {
+  const auto nextTag = [&] {
+    if (!lines.Next(line)) return false;
+    tag.clear();
+    AppendDecoded(line, encoding_, tag);
+    return NumberReader(tag).CodeTag(code);
+  };
+  while (nextTag()) {
     // Codes that no text can hold (negative ones name translation tables) are read past.
     const bool usable = code >= 0 && code <= 0x10FFFF;
     const Read read = ReadLetter(lines, usable ? std::optional<char32_t>(static_cast<char32_t>(code)) : std::nullopt);
@@ -218,27 +235,20 @@ bool FigletFont::ReadLetters(TextLines& lines, std::string& error) {
 
 FigletFont::Read FigletFont::ReadLetter(TextLines& lines, std::optional<char32_t> code) {
   const std::size_t firstRow = rows_.size();
-  std::size_t width = 0;
-  std::u32string line;
+  std::span<const std::uint8_t> line;
   for (int row = 0; row < header_.height; ++row) {
     if (!lines.Next(line)) {
       rows_.resize(firstRow);
       return row == 0 ? Read::kEndOfFile : Read::kCutShort;
     }
-    const std::u32string_view kept = Unmarked(line);
-    if (kept.size() > kMaxRowWidth) return Read::kTooWide;
-    width = std::max(width, kept.size());
-    AddRow(kept);
+    const std::span<const std::uint8_t> kept = line.first(KeptLength(line, encoding_));
+    if (kept.size() > kMaxRowBytes) return Read::kTooWide;
+    rows_.push_back({static_cast<std::size_t>(kept.data() - text_.data()), kept.size()});
   }
   // A code given twice keeps its last letter, as in figlet.
   if (code) byCode_[*code] = letters_.size();
-  letters_.push_back({static_cast<int>(width), firstRow});
+  letters_.push_back({firstRow});
   return Read::kLetter;
-}
-
-void FigletFont::AddRow(std::u32string_view row) {
-  rows_.push_back({subchars_.size(), row.size()});
-  subchars_.append(row);
 }
 
 int FigletFont::Layout() const {
@@ -255,10 +265,16 @@ const FigletLetter& FigletFont::Letter(char32_t ch) const {
   return found == byCode_.end() ? letters_[0] : letters_[found->second];
 }
 
-char32_t FigletFont::At(const FigletLetter& letter, int row, int column) const {
-  const Row& r = rows_[letter.firstRow + static_cast<std::size_t>(row)];
-  if (column < 0 || static_cast<std::size_t>(column) >= r.length) return U' ';
-  return subchars_[r.start + static_cast<std::size_t>(column)];
+int FigletFont::Decode(const FigletLetter& letter, std::vector<std::u32string>& rows) const {
+  rows.resize(static_cast<std::size_t>(Height()));
+  std::size_t width = 0;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const Row& r = rows_[letter.firstRow + row];
+    rows[row].clear();
+    AppendDecoded(std::span(text_).subspan(r.start, r.length), encoding_, rows[row]);
+    width = std::max(width, rows[row].size());
+  }
+  return static_cast<int>(width);
 }
 
 CellGrid FigletFont::Render(std::u32string_view text, const Ink& ink) const {

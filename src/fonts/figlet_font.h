@@ -1,6 +1,8 @@
-// FIGlet fonts (.flf, Latin-1) and toilet fonts (.tlf, the same format in UTF-8), read as
-// figlet 2.2.5 reads them: the header, the comment lines, the 95 ASCII letters, the 7
-// German ones and any code-tagged letters, each row ended by its endmarks.
+// FIGlet fonts (.flf) and toilet fonts (.tlf, the same format in UTF-8), read as figlet
+// 2.2.5 reads them: the header, the comment lines, the 95 ASCII letters, the 7 German ones
+// and any code-tagged letters, each row ended by its endmarks. A FIGlet font is read as
+// UTF-8 when it is well-formed UTF-8 (as figlet reads every font) and as Latin-1 otherwise,
+// which is what the older fonts with accented letters of their own are written in.
 #pragma once
 
 #include <cstddef>
@@ -14,10 +16,9 @@
 #include <vector>
 
 #include "fonts/lettering_font.h"
+#include "fonts/text_lines.h"
 
 namespace vorlay::fonts {
-
-class TextLines;
 
 // The horizontal layout bits of the header's layout numbers.
 namespace figlet_layout {
@@ -33,7 +34,7 @@ inline constexpr int kSmushing = 128;
 }  // namespace figlet_layout
 
 struct FigletHeader {
-  bool utf8 = false;  // a toilet font ("tlf2")
+  bool toilet = false;  // "tlf2": always UTF-8
   char32_t hardblank = U'$';
   int height = 0;
   int baseline = 0;
@@ -45,9 +46,8 @@ struct FigletHeader {
   std::optional<int> codetagCount;
 };
 
-// One letter: Height() rows, none longer than `width`; past a row's end it is blank.
+// One letter: its Height() rows, from `firstRow` on.
 struct FigletLetter {
-  int width = 0;
   std::size_t firstRow = 0;
 };
 
@@ -72,26 +72,30 @@ class FigletFont final : public LetteringFont {
   int Layout() const;
   // The letter figlet prints for `ch`: the font's own, else its letter 0, else an empty one.
   const FigletLetter& Letter(char32_t ch) const;
-  char32_t At(const FigletLetter& letter, int row, int column) const;
+  // The rows of `letter` as sub-characters, into `rows` (Height() of them); returns the
+  // letter's width, that of its widest row (past a row's end the letter is blank).
+  // Letters are kept as the file's bytes and decoded only when drawn, which keeps reading
+  // the large toilet fonts, thousands of letters each, quick.
+  int Decode(const FigletLetter& letter, std::vector<std::u32string>& rows) const;
 
  private:
   enum class Read { kLetter, kEndOfFile, kCutShort, kTooWide };
 
-  FigletFont(std::string name, const FigletHeader& header);
+  FigletFont(std::string name, TextEncoding encoding, std::span<const std::uint8_t> bytes);
   bool ReadLetters(TextLines& lines, std::string& error);
   // Reads the next letter, kept as the letter of `code` when there is one.
   Read ReadLetter(TextLines& lines, std::optional<char32_t> code);
-  void AddRow(std::u32string_view row);
 
   struct Row {
     std::size_t start = 0;
-    std::size_t length = 0;
+    std::size_t length = 0;  // in bytes
   };
 
   std::string name_;
   FigletHeader header_;
-  std::u32string subchars_;  // every row of every letter, back to back
-  std::vector<Row> rows_;    // Height() of them per letter
+  TextEncoding encoding_;
+  std::vector<std::uint8_t> text_;  // the file; rows are parts of it
+  std::vector<Row> rows_;           // Height() of them per letter
   std::vector<FigletLetter> letters_;  // letters_[0] is the empty letter
   std::unordered_map<char32_t, std::size_t> byCode_;
 };

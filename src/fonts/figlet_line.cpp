@@ -74,23 +74,28 @@ std::optional<char32_t> FigletLine::Smush(char32_t left, char32_t right, int let
   return right == hardblank_ ? left : right;
 }
 
-int FigletLine::Overlap(const FigletLetter& letter) const {
+char32_t FigletLine::LetterAt(int row, int column) const {
+  const std::u32string& r = letter_[static_cast<std::size_t>(row)];
+  return static_cast<std::size_t>(column) < r.size() ? r[static_cast<std::size_t>(column)] : U' ';
+}
+
+int FigletLine::Overlap(int letterWidth) const {
   if ((layout_ & (kSmushing | kFitting)) == 0) return 0;
   // Not bounded by the line's width: figlet lets a letter move left past the start of the
   // line over its own blank columns, so a line's first letter loses its blank left edge.
-  int overlap = letter.width;
+  int overlap = letterWidth;
   for (int row = 0; row < font_.Height(); ++row) {
     const std::u32string& line = Row(row);
     int lineEnd = std::max(width_ - 1, 0);  // the line's last visible sub-character, or 0
     while (lineEnd > 0 && line[static_cast<std::size_t>(lineEnd)] == U' ') --lineEnd;
     int letterStart = 0;  // the letter's first visible sub-character, or its width
-    while (letterStart < letter.width && font_.At(letter, row, letterStart) == U' ') ++letterStart;
+    while (letterStart < letterWidth && LetterAt(row, letterStart) == U' ') ++letterStart;
     const char32_t left = width_ == 0 ? U' ' : line[static_cast<std::size_t>(lineEnd)];
     // Moving until the two touch, and one column more where they smush.
     int amount = letterStart + width_ - 1 - lineEnd;
     if (left == U' ') {
       ++amount;
-    } else if (letterStart < letter.width && Smush(left, font_.At(letter, row, letterStart), letter.width)) {
+    } else if (letterStart < letterWidth && Smush(left, LetterAt(row, letterStart), letterWidth)) {
       ++amount;
     }
     overlap = std::min(overlap, amount);
@@ -100,21 +105,21 @@ int FigletLine::Overlap(const FigletLetter& letter) const {
 
 void FigletLine::Add(char32_t ch) {
   if (ch < U' ' || ch == U'\x7F') return;
-  const FigletLetter& letter = font_.Letter(ch);
-  const int overlap = Overlap(letter);
+  const int letterWidth = font_.Decode(font_.Letter(ch), letter_);
+  const int overlap = Overlap(letterWidth);
   for (int row = 0; row < font_.Height(); ++row) {
     std::u32string& line = rows_[static_cast<std::size_t>(row)];
     // Columns moved past the line's start are blank and fall away.
     for (int k = std::max(overlap - width_, 0); k < overlap; ++k) {
       char32_t& under = line[static_cast<std::size_t>(width_ - overlap + k)];
-      const char32_t over = font_.At(letter, row, k);
+      const char32_t over = LetterAt(row, k);
       // Overlap() let the letter move only as far as every pair here smushes.
-      under = Smush(under, over, letter.width).value_or(over);
+      under = Smush(under, over, letterWidth).value_or(over);
     }
-    for (int k = overlap; k < letter.width; ++k) line += font_.At(letter, row, k);
+    for (int k = overlap; k < letterWidth; ++k) line += LetterAt(row, k);
   }
-  width_ += letter.width - overlap;
-  previousWidth_ = letter.width;
+  width_ += letterWidth - overlap;
+  previousWidth_ = letterWidth;
 }
 
 }  // namespace vorlay::fonts

@@ -23,8 +23,10 @@ class FigletLine {
   const std::u32string& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
  private:
-  // How many columns `letter` may move left over the line.
-  int Overlap(const FigletLetter& letter) const;
+  // How many columns the letter in letter_ may move left over the line.
+  int Overlap(int letterWidth) const;
+  // Sub-character `column` of row `row` of the letter being added; blank past its row.
+  char32_t LetterAt(int row, int column) const;
   // The sub-character where `left` of the line meets `right` of a letter `letterWidth`
   // wide; nothing when they may only touch.
   std::optional<char32_t> Smush(char32_t left, char32_t right, int letterWidth) const;
@@ -34,6 +36,7 @@ class FigletLine {
   int layout_;
   char32_t hardblank_;
   std::vector<std::u32string> rows_;
+  std::vector<std::u32string> letter_;  // the rows of the letter being added
   int width_ = 0;
   int previousWidth_ = 0;
 };

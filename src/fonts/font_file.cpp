@@ -44,7 +44,7 @@ std::string FontNameOfFile(std::string_view fileName) {
   const std::size_t dot = base.find_last_of('.');
   if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
   std::u32string decoded;
-  AppendUtf8({reinterpret_cast<const std::uint8_t*>(base.data()), base.size()}, decoded);
+  AppendDecoded({reinterpret_cast<const std::uint8_t*>(base.data()), base.size()}, TextEncoding::kUtf8, decoded);
   std::string name;
   for (char32_t ch : decoded) name += static_cast<char>(Cp437Nearest(ch));
   return name;

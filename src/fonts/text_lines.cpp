@@ -1,6 +1,8 @@
 // Line splitting and decoding for text font files.
 #include "fonts/text_lines.h"
 
+#include <cstring>
+
 namespace vorlay::fonts {
 
 namespace {
@@ -48,9 +50,27 @@ std::size_t SequenceAt(std::span<const std::uint8_t> bytes, std::size_t at, char
 
 }  // namespace
 
-void AppendUtf8(std::span<const std::uint8_t> bytes, std::u32string& out) {
+bool IsUtf8(std::span<const std::uint8_t> bytes) {
   std::size_t at = 0;
   while (at < bytes.size()) {
+    if (bytes[at] < 0x80) {
+      ++at;
+      continue;
+    }
+    char32_t cp = 0;
+    const std::size_t length = SequenceAt(bytes, at, cp);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+void AppendDecoded(std::span<const std::uint8_t> bytes, TextEncoding encoding, std::u32string& out) {
+  if (encoding == TextEncoding::kLatin1) {
+    out.append(bytes.begin(), bytes.end());
+    return;
+  }
+  for (std::size_t at = 0; at < bytes.size();) {
     char32_t cp = 0;
     const std::size_t length = SequenceAt(bytes, at, cp);
     out += length == 0 ? kReplacement : cp;
@@ -58,32 +78,24 @@ void AppendUtf8(std::span<const std::uint8_t> bytes, std::u32string& out) {
   }
 }
 
-std::span<const std::uint8_t> TextLines::NextBytes() {
-  const std::size_t start = pos_;
-  std::size_t end = start;
-  while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
-  pos_ = end;
+TextLines::TextLines(std::span<const std::uint8_t> bytes)
+    : bytes_(bytes), hasCarriageReturns_(std::memchr(bytes.data(), '\r', bytes.size()) != nullptr) {}
+
+bool TextLines::Next(std::span<const std::uint8_t>& line) {
+  if (pos_ >= bytes_.size()) return false;
+  const std::uint8_t* start = bytes_.data() + pos_;
+  const std::size_t left = bytes_.size() - pos_;
+  const void* newline = std::memchr(start, '\n', left);
+  std::size_t length = newline ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(newline) - start) : left;
+  if (hasCarriageReturns_) {
+    const void* cr = std::memchr(start, '\r', length);
+    if (cr) length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(cr) - start);
+  }
+  line = {start, length};
+  pos_ += length;
   if (pos_ < bytes_.size()) {
     const bool crlf = bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n';
     pos_ += crlf ? 2 : 1;
-  }
-  return bytes_.subspan(start, end - start);
-}
-
-bool TextLines::Skip() {
-  if (pos_ >= bytes_.size()) return false;
-  NextBytes();
-  return true;
-}
-
-bool TextLines::Next(std::u32string& line) {
-  if (pos_ >= bytes_.size()) return false;
-  const std::span<const std::uint8_t> bytes = NextBytes();
-  line.clear();
-  if (encoding_ == TextEncoding::kUtf8) {
-    AppendUtf8(bytes, line);
-  } else {
-    line.assign(bytes.begin(), bytes.end());
   }
   return true;
 }

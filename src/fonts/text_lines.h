@@ -1,5 +1,5 @@
-// The lines of a text font file, one at a time: ended by LF, CR LF or a lone CR, as
-// FIGlet reads them, and decoded as Latin-1 (FIGlet fonts) or UTF-8 (toilet fonts).
+// Text font files: their lines one at a time, ended by LF, CR LF or a lone CR as FIGlet
+// reads them, and the decoding of their bytes as Latin-1 or UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -13,24 +13,22 @@ enum class TextEncoding { kLatin1, kUtf8 };
 
 class TextLines {
  public:
-  TextLines(std::span<const std::uint8_t> bytes, TextEncoding encoding)
-      : bytes_(bytes), encoding_(encoding) {}
+  explicit TextLines(std::span<const std::uint8_t> bytes);
 
-  // Puts the next line, without its ending, into `line`; false at the end of the file.
-  bool Next(std::u32string& line);
-  // Passes over the next line; false at the end of the file.
-  bool Skip();
+  // The next line without its ending; false at the end of the file.
+  bool Next(std::span<const std::uint8_t>& line);
 
  private:
-  std::span<const std::uint8_t> NextBytes();
-
   std::span<const std::uint8_t> bytes_;
-  TextEncoding encoding_;
+  bool hasCarriageReturns_;
   std::size_t pos_ = 0;
 };
 
-// Appends UTF-8 `bytes` as code points; a byte that does not begin a well-formed sequence
-// gives U+FFFD.
-void AppendUtf8(std::span<const std::uint8_t> bytes, std::u32string& out);
+// Whether `bytes` are well-formed UTF-8 throughout.
+bool IsUtf8(std::span<const std::uint8_t> bytes);
+
+// Appends `bytes` as code points. In UTF-8 a byte that does not begin a well-formed
+// sequence gives U+FFFD.
+void AppendDecoded(std::span<const std::uint8_t> bytes, TextEncoding encoding, std::u32string& out);
 
 }  // namespace vorlay::fonts

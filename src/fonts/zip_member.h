@@ -13,9 +13,9 @@ namespace vorlay::fonts {
 
 bool IsZip(std::span<const std::uint8_t> bytes);
 
-// The unpacked bytes of the archive's first member, at most `maxBytes` of them; nothing
-// when the archive is damaged, its member fails its checksum or is larger, and then
-// `error` says why.
+// The unpacked bytes of the archive's first member (stored or deflated), at most
+// `maxBytes` of them; nothing when the archive is damaged, its member fails its checksum
+// or is larger, and then `error` says why.
 std::optional<std::vector<std::uint8_t>> UnzipFirstMember(std::span<const std::uint8_t> bytes,
                                                           std::size_t maxBytes, std::string& error);
 

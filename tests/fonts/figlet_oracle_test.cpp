@@ -35,14 +35,14 @@ const std::vector<std::string> kTexts = {
 };
 
 // Our lettering of `text` as CP437 rows, and figlet's, side by side.
-void ExpectFigletsLines(const std::string& fontPath, const std::string& text, bool utf8) {
+void ExpectFigletsLines(const std::string& fontPath, const std::string& text) {
   const FontFile file = ReadFontFile(FileBytes(fontPath), fontPath);
   ASSERT_EQ(file.fonts.size(), 1u) << fontPath << ": " << file.error;
   const fonts::LetteringFont& font = *file.fonts[0];
   const std::vector<std::string> ours = CellRows(font.Render(Utf32(text), Ink{}));
   // UTF-8 input through figlet's own utf8 control file; 1000 columns keep it one line.
   const std::vector<std::string> figlets =
-      Cp437Lines(RunFiglet({"-w", "1000", "-C", "utf8", "-f", fontPath, "--", text}), utf8);
+      Cp437Lines(RunFiglet({"-w", "1000", "-C", "utf8", "-f", fontPath, "--", text}));
   // figlet prints nothing for a line without a column, such as one of letters the font lacks.
   if (figlets.empty()) {
     EXPECT_EQ(font.Render(Utf32(text), Ink{}).Width(), 0) << fontPath << " \"" << text << "\"";
@@ -58,11 +58,7 @@ void ExpectFigletsLines(const std::string& fontPath, const std::string& text, bo
 class DebianFonts : public testing::TestWithParam<const char*> {};
 
 TEST_P(DebianFonts, LetteringEqualsFiglets) {
-  const std::string name = GetParam();
-  const bool toilet = name.ends_with(".tlf");
-  for (const std::string& text : kTexts) {
-    ExpectFigletsLines(std::string(kDebianFontDir) + "/" + name, text, toilet);
-  }
+  for (const std::string& text : kTexts) ExpectFigletsLines(std::string(kDebianFontDir) + "/" + GetParam(), text);
 }
 
 // The ten FIGlet fonts, and toilet fonts: two fitted ones with block and heavy box
@@ -127,15 +123,14 @@ TEST(FigletLayoutRules, EveryRuleAndModeLaysOutAsFigletDoes) {
     for (bool missingLetter : {false, true}) {
       dir.Write("rules.flf", RuleFont(layout, missingLetter));
       SCOPED_TRACE("layout \"" + layout + "\"" + (missingLetter ? " with letter 0" : ""));
-      for (const std::string& text : AllPairs()) ExpectFigletsLines(dir.Path("rules.flf"), text, false);
+      for (const std::string& text : AllPairs()) ExpectFigletsLines(dir.Path("rules.flf"), text);
     }
   }
 }
 
 TEST(FigletLayoutRules, FigletPrintsOneLineForAWideText) {
   // 120 letters of standard, 720 columns, stay on one line of lettering at -w 1000.
-  ExpectFigletsLines(std::string(kDebianFontDir) + "/standard.flf", std::string(60, 'W') + std::string(60, 'i'),
-                     false);
+  ExpectFigletsLines(std::string(kDebianFontDir) + "/standard.flf", std::string(60, 'W') + std::string(60, 'i'));
 }
 
 }  // namespace

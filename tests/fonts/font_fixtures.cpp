@@ -29,7 +29,7 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 
 std::u32string Utf32(std::string_view utf8) {
   std::u32string out;
-  fonts::AppendUtf8(AsBytes(utf8), out);
+  fonts::AppendDecoded(AsBytes(utf8), fonts::TextEncoding::kUtf8, out);
   return out;
 }
 
@@ -81,19 +81,13 @@ std::string RunFiglet(const std::vector<std::string>& args) {
   return output;
 }
 
-std::vector<std::string> Cp437Lines(std::string_view output, bool utf8) {
+std::vector<std::string> Cp437Lines(std::string_view output) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < output.size()) {
     std::size_t end = output.find('\n', start);
     if (end == std::string_view::npos) end = output.size();
-    const std::span<const std::uint8_t> bytes = AsBytes(output.substr(start, end - start));
-    std::u32string chars;
-    if (utf8) {
-      fonts::AppendUtf8(bytes, chars);
-    } else {
-      chars.assign(bytes.begin(), bytes.end());
-    }
+    const std::u32string chars = Utf32(output.substr(start, end - start));
     std::string line;
     for (char32_t ch : chars) line += ch == U' ' ? ' ' : static_cast<char>(fonts::Cp437Nearest(ch));
     lines.push_back(line);

@@ -24,8 +24,8 @@ std::vector<std::string> CellRows(const fonts::CellGrid& grid);
 
 // What `figlet args...` prints on standard output; fails the test if it cannot run.
 std::string RunFiglet(const std::vector<std::string>& args);
-// figlet's output lines, each character taken to CP437 as the fonts take theirs; `utf8`
-// for toilet fonts, whose output is UTF-8 (FIGlet fonts print their Latin-1 bytes).
-std::vector<std::string> Cp437Lines(std::string_view output, bool utf8);
+// figlet's output lines (UTF-8, as Debian's figlet writes for every font), each character
+// taken to CP437 as the fonts take theirs.
+std::vector<std::string> Cp437Lines(std::string_view output);
 
 }  // namespace vorlay::test
