@@ -25,53 +25,45 @@ void BM_ListDebianFonts(benchmark::State& state) {
 }
 BENCHMARK(BM_ListDebianFonts)->Unit(benchmark::kMillisecond);
 
-// The font named `name` of Debian's folder.
-const LetteringFont& DebianFont(const std::string& name) {
-  static std::vector<FontEntry> entries = ListFonts(kDebianFolder);
+// The font named `name` of Debian's folder, or null when it is not installed.
+const LetteringFont* DebianFont(const std::string& name) {
+  static const std::vector<FontEntry> entries = ListFonts(kDebianFolder);
   for (const FontEntry& entry : entries) {
-    if (entry.name == name && entry.font) return *entry.font;
+    if (entry.name == name && entry.font) return entry.font.get();
   }
-  static const LetteringFont* none = nullptr;
-  return *none;
+  return nullptr;
 }
 
 // A TheDraw colour font of one letter 'A', 8 wide and 6 tall, every cell in its colour.
 std::vector<std::uint8_t> ColourFontFile() {
-  const std::string signature = "\x13TheDraw FONTS file\x1A";
-  std::vector<std::uint8_t> file(signature.begin(), signature.end());
-  std::vector<std::uint8_t> letter = {8, 6};
+  std::string letter = {8, 6};
   for (int line = 0; line < 6; ++line) {
-    for (int x = 0; x < 8; ++x) {
-      letter.push_back(0xDB);
-      letter.push_back(static_cast<std::uint8_t>(0x10 + x));
-    }
-    letter.push_back(line < 5 ? 0x0D : 0x00);
+    for (int x = 0; x < 8; ++x) letter += {'\xDB', static_cast<char>(0x10 + x)};
+    letter += line < 5 ? '\x0D' : '\0';
   }
-  const std::vector<std::uint8_t> header = {0x55, 0xAA, 0x00, 0xFF, 6, 'C', 'o', 'l', 'o', 'u', 'r'};
-  file.insert(file.end(), header.begin(), header.end());
-  file.resize(file.size() + 6 + 4, 0);  // the rest of the name, reserved bytes
-  file.push_back(2);                    // colour
-  file.push_back(2);                    // one column between letters
-  file.push_back(static_cast<std::uint8_t>(letter.size()));
-  file.push_back(static_cast<std::uint8_t>(letter.size() >> 8));
-  for (int i = 0; i < 94; ++i) {
-    const bool isA = '!' + i == 'A';
-    file.push_back(isA ? 0x00 : 0xFF);
-    file.push_back(isA ? 0x00 : 0xFF);
-  }
-  file.insert(file.end(), letter.begin(), letter.end());
-  return file;
+  // The font mark, the name's length and its 12 bytes, 4 reserved bytes, the colour type,
+  // one column between letters, the size of the letters, their offsets ('A' at 0).
+  std::string file = "\x13TheDraw FONTS file\x1A";
+  file += std::string("\x55\xAA\x00\xFF\x06" "Colour", 11) + std::string(6 + 4, '\0') + "\x02\x02";
+  file += {static_cast<char>(letter.size()), static_cast<char>(letter.size() >> 8)};
+  for (char ch = '!'; ch <= '~'; ++ch) file += ch == 'A' ? std::string(2, '\0') : std::string(2, '\xFF');
+  file += letter;
+  return {file.begin(), file.end()};
 }
 
 void BM_DrawLetter(benchmark::State& state, const LetteringFont* font) {
+  if (!font) {
+    state.SkipWithError("the font is not installed");
+    return;
+  }
   for (auto _ : state) {
     CellGrid grid = font->Render(U"A", Ink{});
     benchmark::DoNotOptimize(grid);
   }
 }
 
-void BM_DrawFigletLetter(benchmark::State& state) { BM_DrawLetter(state, &DebianFont("standard")); }
-void BM_DrawToiletLetter(benchmark::State& state) { BM_DrawLetter(state, &DebianFont("mono12")); }
+void BM_DrawFigletLetter(benchmark::State& state) { BM_DrawLetter(state, DebianFont("standard")); }
+void BM_DrawToiletLetter(benchmark::State& state) { BM_DrawLetter(state, DebianFont("mono12")); }
 void BM_DrawTheDrawLetter(benchmark::State& state) {
   static const FontFile file = ReadFontFile(ColourFontFile(), "colour.tdf");
   BM_DrawLetter(state, file.fonts.at(0).get());
@@ -82,9 +74,13 @@ BENCHMARK(BM_DrawTheDrawLetter)->Unit(benchmark::kMicrosecond);
 
 // The tool lays out the whole line again for each letter typed: a 10-letter line.
 void BM_DrawFigletLine(benchmark::State& state) {
-  const LetteringFont& font = DebianFont("standard");
+  const LetteringFont* font = DebianFont("standard");
+  if (!font) {
+    state.SkipWithError("the font is not installed");
+    return;
+  }
   for (auto _ : state) {
-    CellGrid grid = font.Render(U"Lettering!", Ink{});
+    CellGrid grid = font->Render(U"Lettering!", Ink{});
     benchmark::DoNotOptimize(grid);
   }
 }
