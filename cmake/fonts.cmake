@@ -18,4 +18,5 @@ add_custom_command(
   COMMENT "Building the 8x8 font table from ${VORLAY_FONT_8X8}"
   VERBATIM)
 # Listing the table as a source makes the library wait for it.
-target_sources(vorlay_lib PRIVATE "${VORLAY_FONT_TABLE}")
+target_sources(vorlay_cells PRIVATE "${VORLAY_FONT_TABLE}")
+target_include_directories(vorlay_cells PRIVATE "${CMAKE_BINARY_DIR}/generated")

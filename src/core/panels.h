@@ -1,20 +1,27 @@
-// The status panel (F3) and the help viewer (F1), and the framed box every panel, question
-// and dialog stands on. Both panels give the screen back exactly as they found it and
-// return with lastKey 0, so the command that opened them goes on.
+// The status panel (F3) and the help viewer (F1), and what every panel, question and
+// dialog stands on: the framed box, a message held until a key, and the two panels the
+// tools open from inside. Both panels give the screen back exactly as they found it and
+// return the key that closed them, so the command that opened them goes on.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/editor.h"
 
 namespace vorlay {
 
-void ShowStatus(Editor& ed);
-void ShowHelp(Editor& ed);
+Key ShowStatus(Editor& ed);
+Key ShowHelp(Editor& ed);
+// F1 opens the help viewer and F3 the status panel, inside any tool that offers them; true
+// when `scanCode` was one of the two.
+bool OpenToolPanel(Editor& ed, std::uint8_t scanCode);
 // A frame of `style` with its inside blanked, all in `attr`: the ground of every panel.
 void DrawPanelBox(Editor& ed, int x1, int y1, int x2, int y2, std::uint16_t style,
                   std::uint8_t attr);
+// `message` at (x, y) in `attr`, then the key that dismisses it ("press any key").
+Key MessageUntilKey(Editor& ed, std::string_view message, int x, int y, std::uint8_t attr);
 // Fixed notation rounded to `decimals`, no point for 0, left-padded to `width`.
 std::string RealStr(double value, int width, int decimals);
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <optional>
 
-#include "platform/cp437.h"
+#include "cells/cp437.h"
 
 namespace vorlay::fonts {
 

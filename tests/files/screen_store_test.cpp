@@ -84,11 +84,9 @@ TEST(GetFileSize, ReportsRegularFilesByTheirLiteralName) {
   for (const SizeCase& c : cases) {
     TempDir dir;
     MakeWorld(dir);
-    std::int32_t size = -1;
-    std::int16_t error = -1;
-    GetFileSize(NameIn(dir, c.name), size, error);
-    EXPECT_EQ(error, c.error) << c.label;
-    EXPECT_EQ(size, c.size) << c.label;
+    const dos::Result<std::int32_t> size = GetFileSize(NameIn(dir, c.name));
+    EXPECT_EQ(size.error, c.error) << c.label;
+    EXPECT_EQ(size.value, c.size) << c.label;
   }
 }
 
@@ -123,9 +121,7 @@ TEST(LoadScreen, CopiesWhatTheRecordHoldsAndNothingOnFailure) {
     MakeWorld(dir);
     ScreenImage image{};
     std::copy(kUntouched.begin(), kUntouched.end(), image.bytes.begin());
-    std::int16_t error = -1;
-    LoadScreen(NameIn(dir, c.name), c.n, &image, error);
-    EXPECT_EQ(error, c.error) << c.label;
+    EXPECT_EQ(LoadScreen(NameIn(dir, c.name), c.n, image), c.error) << c.label;
     EXPECT_TRUE(std::equal(image.bytes.begin(), image.bytes.end(), c.expected.begin()))
         << c.label;
   }
@@ -163,12 +159,21 @@ TEST(LoadScreens, ReadsUpToSixteenRecordsInOneRead) {
     MakeWorld(dir);
     std::vector<ScreenImage> block(17);
     for (ScreenImage& image : block) std::copy(rest.begin(), rest.end(), image.bytes.begin());
-    std::int16_t error = -1;
-    LoadScreens(NameIn(dir, c.name), c.first, c.last, block.data(), error);
-    EXPECT_EQ(error, c.error) << c.label;
+    EXPECT_EQ(LoadScreens(NameIn(dir, c.name), c.first, c.last, block), c.error) << c.label;
     std::string after;
     for (const ScreenImage& image : block) after.append(image.bytes.begin(), image.bytes.end());
     EXPECT_TRUE(after == c.expected) << c.label;
+  }
+}
+
+TEST(LoadScreens, ReadsNoMoreRecordsThanThereAreImages) {
+  TempDir dir;
+  MakeWorld(dir);
+  std::vector<ScreenImage> images(2);
+  for (ScreenImage& image : images) std::copy(kUntouched.begin(), kUntouched.end(), image.bytes.begin());
+  EXPECT_EQ(LoadScreens(dir.Path("three.scr"), 1, 3, images), 16);
+  for (const ScreenImage& image : images) {
+    EXPECT_TRUE(std::equal(image.bytes.begin(), image.bytes.end(), kUntouched.begin()));
   }
 }
 
@@ -212,9 +217,7 @@ TEST(StoreScreen, WritesOneRecordInPlaceAndNothingElse) {
     MakeWorld(dir);
     std::map<std::string, std::string> expected = Disk(dir);
     if (!c.changedFile.empty()) expected[c.changedFile] = c.changedTo;
-    std::int16_t error = -1;
-    StoreScreen(video, NameIn(dir, c.name), c.n, error);
-    EXPECT_EQ(error, c.error) << c.label;
+    EXPECT_EQ(StoreScreen(video, NameIn(dir, c.name), c.n), c.error) << c.label;
     EXPECT_TRUE(Disk(dir) == expected) << c.label;
   }
 }
@@ -224,9 +227,7 @@ TEST(StoreScreen, RefusesAFifoWithAReaderBeforeWritingToIt) {
   MakeWorld(dir);
   const int reader = open(dir.Path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  std::int16_t error = -1;
-  StoreScreen(DisplayShowing('D', 0x1E), dir.Path("fifo"), 1, error);
-  EXPECT_EQ(error, 5);
+  EXPECT_EQ(StoreScreen(DisplayShowing('D', 0x1E), dir.Path("fifo"), 1), 5);
   char byte = 0;
   EXPECT_LE(read(reader, &byte, 1), 0) << "a byte reached the FIFO";
   close(reader);
@@ -239,9 +240,7 @@ std::int16_t StoreUnderSizeLimit(const std::string& name, std::uint16_t n, rlim_
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit size{limit, limit};
     setrlimit(RLIMIT_FSIZE, &size);
-    std::int16_t error = -1;
-    StoreScreen(DisplayShowing('D', 0x1E), name, n, error);
-    _exit(error);
+    _exit(StoreScreen(DisplayShowing('D', 0x1E), name, n));
   }
   int status = 0;
   waitpid(child, &status, 0);

@@ -17,7 +17,7 @@ constexpr int kFieldY = 4;
 
 struct Outcome {
   std::string result;
-  std::uint8_t key = 0;
+  std::uint8_t key = 0;  // the code of the key that ended the field
   int position = 0;  // the field position the cursor ends on, 1-based
   std::string field;  // the field's cells, shown in UTF-8
   std::string attrs;
@@ -31,7 +31,9 @@ Outcome RunField(std::string_view templ, std::string_view keys) {
   PushKeys(rig.console, keys);
   Outcome out;
   try {
-    rig.screen.InputField(kFieldX, kFieldY, templ, out.result, out.key, 0x1E);
+    const ScreenLib::FieldInput field = rig.screen.InputField(kFieldX, kFieldY, templ, 0x1E);
+    out.result = field.text;
+    out.key = field.exitKey.Code();
   } catch (const ScriptExhausted&) {
     ADD_FAILURE() << "the field did not end within the script";
   }
@@ -143,11 +145,9 @@ TEST(InputField, ATemplateWithNothingToEditReturnsAtOnce) {
     ScreenRig rig;
     rig.video.SetCursor(7, 7);
     rig.console.PushText("a");
-    std::string result = "stale";
-    std::uint8_t key = 99;
-    rig.screen.InputField(kFieldX, kFieldY, templ, result, key, 0x1E);
-    EXPECT_EQ(result, "");
-    EXPECT_EQ(key, 99);
+    const ScreenLib::FieldInput field = rig.screen.InputField(kFieldX, kFieldY, templ, 0x1E);
+    EXPECT_EQ(field.text, "");
+    EXPECT_EQ(field.exitKey, Key{}) << "no key was read";
     EXPECT_EQ(rig.Cursor(), std::make_pair(7, 7));
     EXPECT_EQ(rig.console.Pending(), 1u);
     EXPECT_EQ(CellChanges(Video{}, rig.video), "");

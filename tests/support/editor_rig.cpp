@@ -3,6 +3,9 @@
 
 #include <stdexcept>
 
+#include "app/edit_loop.h"
+#include "app/startup.h"
+
 namespace vorlay::test {
 
 EditorRig::EditorRig(std::vector<std::string> params, ProgramExecutor executor,
@@ -12,22 +15,12 @@ EditorRig::EditorRig(std::vector<std::string> params, ProgramExecutor executor,
       ed(video, console, heap, std::move(params), std::move(help)) {}
 
 void EditorRig::Start() {
-  ed.screen.InitScreenLib();
   if (!AllocateImages(ed)) throw std::runtime_error("the test heap is too small for the images");
   InitEditor(ed);
 }
 
 bool EditorRig::RunMain() {
   return RunCommand([](Editor& editor) { Main(editor); });
-}
-
-bool EditorRig::RunCommand(void (*command)(Editor&)) {
-  try {
-    command(ed);
-    return true;
-  } catch (const ScriptExhausted&) {
-    return false;  // the command was waiting for the next key
-  }
 }
 
 void EditorRig::Run() { RunCommand(EditLoop); }

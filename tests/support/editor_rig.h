@@ -2,13 +2,16 @@
 // Run() feeds the script to the edit loop until the keys run out.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "cells/keys.h"
+#include "cells/video.h"
 #include "core/editor.h"
-#include "platform/heap_budget.h"
-#include "platform/scripted_console.h"
-#include "platform/video.h"
+#include "os/heap_budget.h"
+#include "support/scripted_console.h"
 
 namespace vorlay::test {
 
@@ -23,17 +26,31 @@ struct EditorRig {
   bool RunMain();
   // Runs one command (a tool, a dialog, a panel) on the started editor until it returns or
   // the script runs out; false means it was still waiting for a key, so the screen shows
-  // what the user would see at that moment.
-  bool RunCommand(void (*command)(Editor&));
-  // Raw keys: text, one code, or Ext(scan) for an extended key. Named keys are pushed as
-  // key scripts (support/key_script.h).
+  // what the user would see at that moment. The key a command returns is kept in exitKey.
+  template <typename Command>
+  bool RunCommand(Command command) {
+    try {
+      if constexpr (std::is_same_v<std::invoke_result_t<Command, Editor&>, Key>) {
+        exitKey = command(ed);
+      } else {
+        command(ed);
+      }
+      return true;
+    } catch (const ScriptExhausted&) {
+      return false;  // the command was waiting for the next key
+    }
+  }
+  // Raw keys: text, one typed code, or Ext(scan) for an extended key. Named keys are pushed
+  // as key scripts (support/key_script.h).
   void Keys(std::string_view text) { console.PushText(text); }
-  void Key(std::uint8_t code) { console.Push(code); }
+  void Type(std::uint8_t code) { console.Push(code); }
   void Ext(std::uint8_t scanCode) { console.PushExtended(scanCode); }
   // Runs the edit loop until the script is used up (or the user quits).
   void Run();
   std::pair<int, int> Cursor() const { return {video.CursorX(), video.CursorY()}; }
 
+  // The key the last command run by RunCommand returned, when it returned one.
+  std::optional<Key> exitKey;
   Video video;
   ScriptedConsole console;
   HeapBudget heap;

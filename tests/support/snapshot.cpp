@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/cp437.h"
+#include "cells/cp437.h"
 
 namespace vorlay::test {
 

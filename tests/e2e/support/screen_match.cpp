@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/cp437.h"
+#include "cells/cp437.h"
 
 namespace vorlay::e2e {
 

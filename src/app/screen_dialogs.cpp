@@ -1,0 +1,163 @@
+// The twin file dialogs. Fields are edited in place and read back off the screen, so
+// characters of the old value that the user did not type over stay part of the new one.
+// Every way out ends with the design (or the screen just read) back on the display; the
+// cursor stays where the last field left it.
+#include "app/screen_dialogs.h"
+
+#include <optional>
+
+#include "app/number_text.h"
+#include "cells/attributes.h"
+#include "core/panels.h"
+#include "files/screen_store.h"
+#include "screen/strings.h"
+
+namespace vorlay {
+
+namespace {
+
+constexpr int kNameX = 2;
+constexpr int kNameY = 3;
+constexpr int kNameWidth = 65;
+constexpr int kNumberY = 4;
+constexpr int kNumberWidth = 2;
+constexpr int kMessageX = 2;
+constexpr int kMessageY = 5;
+
+using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::uint16_t n);
+
+// Where the twins differ.
+struct DialogKind {
+  const char* title;
+  const char* prompt;
+  int numberX;
+  // Saving may append a record to the file; reading may only name one it has.
+  RecordUse use;
+  DiskOperation operation;
+  const char* diskError;
+};
+
+dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n) {
+  return StoreScreen(ed.video, name, n);
+}
+
+dos::Error Load(Editor& ed, const std::string& name, std::uint16_t n) {
+  return LoadScreen(name, n, ed.state.backupImage());
+}
+
+constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cancels)",
+                                 .prompt = "Save as screen number: ",
+                                 .numberX = 25,
+                                 .use = RecordUse::kStore,
+                                 .operation = Store,
+                                 .diskError = "Disk write error - press any key"};
+
+constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC cancels)",
+                                 .prompt = "Screen number: ",
+                                 .numberX = 17,
+                                 .use = RecordUse::kLoad,
+                                 .operation = Load,
+                                 .diskError = "Disk read error - press any key"};
+
+void DrawPanel(Editor& ed, const DialogKind& kind) {
+  const EditorState& st = ed.state;
+  ScreenLib& screen = ed.screen;
+  DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
+  screen.WriteAt(Compass::kEast, kind.title, 2, 2, attr::kPanel);
+  screen.WriteAt(Compass::kEast, kind.prompt, 2, kNumberY, attr::kPanel);
+  if (st.fileName.empty()) return;
+  // A name longer than the field is shown clipped; left untouched it is still used whole.
+  screen.WriteAt(Compass::kEast, std::string_view(st.fileName).substr(0, kNameWidth), kNameX, kNameY,
+                 attr::kPanel);
+  screen.WriteAt(Compass::kEast, IntStr(st.screenNumber, kNumberWidth), kind.numberX, kNumberY,
+                 attr::kPanel);
+}
+
+// The text of a field as the screen shows it, blanks stripped from both ends.
+std::string ReadBackField(Editor& ed, int x, int y, int count) {
+  return TrimChar(ed.screen.ReadScreenText(Flow::kAcross, x, y, count), ' ');
+}
+
+// The file name, or nothing after Esc. Nothing typed keeps the current name.
+std::optional<std::string> AskName(Editor& ed) {
+  const ScreenLib::FieldInput typed =
+      ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return ed.state.fileName;
+  return ReadBackField(ed, kNameX, kNameY, kNameWidth);
+}
+
+// The screen number, or nothing after Esc. Nothing typed keeps the current number.
+std::optional<std::int16_t> AskNumber(Editor& ed, const DialogKind& kind) {
+  const ScreenLib::FieldInput typed = ed.screen.InputField(kind.numberX, kNumberY, "II", attr::kPanel);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return ed.state.screenNumber;
+  // The field holds only digits, blanks and the sign of a shown negative number; should it
+  // ever fail to convert, 0 is refused below like any number before the first record.
+  const Int16Text n = TextToInt16(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth));
+  return n.badAt == 0 ? n.value : std::int16_t{0};
+}
+
+// The message on the panel's last row, a key, and the design back; gives that key.
+Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
+  const Key key = MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
+  ed.screen.RestoreScreen(ed.state.backupImage());
+  return key;
+}
+
+// The message that refuses n for this file, or nothing when n may go to the disk.
+std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::string& name,
+                                        std::int16_t n) {
+  const RecordCheck check = CheckRecordNumber(name, n, kind.use);
+  switch (check.fit) {
+    // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
+    case RecordFit::kBeforeFirst:
+      return "Screen number too small: Screens are numbered from 1 - press any key.";
+    case RecordFit::kPastEnd:
+      return "Screen number too large: File has " + std::to_string(check.count) +
+             " screen(s) - press any key.";
+    case RecordFit::kFits: break;
+  }
+  return std::nullopt;
+}
+
+// Returns the key that closed the dialog: Esc from a field, the key that dismissed a
+// message, or none when the store or read went through.
+Key RunFileDialog(Editor& ed, const DialogKind& kind) {
+  EditorState& st = ed.state;
+  ScreenLib& screen = ed.screen;
+  screen.SaveScreen(st.backupImage());
+  DrawPanel(ed, kind);
+  const std::optional<std::string> name = AskName(ed);
+  const std::optional<std::int16_t> n = name ? AskNumber(ed, kind) : std::nullopt;
+  if (!n) {
+    screen.RestoreScreen(st.backupImage());
+    return key::kEsc;
+  }
+  if (const auto refusal = RangeRefusal(kind, *name, *n)) return Refuse(ed, *refusal, attr::kPanel);
+  // The panel with the user's entries waits aside while the design is on the display.
+  screen.SaveScreen(st.panelImage());
+  screen.RestoreScreen(st.backupImage());
+  if (kind.operation(ed, *name, static_cast<std::uint16_t>(*n)) != dos::kOk) {
+    screen.RestoreScreen(st.panelImage());
+    return Refuse(ed, kind.diskError, attr::kDiskError);
+  }
+  SetCurrentFile(st, *name, *n);
+  screen.RestoreScreen(st.backupImage());
+  return Key{};
+}
+
+}  // namespace
+
+void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n) {
+  st.fileName = name;
+  st.screenNumber = n;
+  st.fileSize = GetFileSize(name).value;
+  st.screenCount = st.fileSize / kRecordBytes;
+}
+
+Key SaveScreenDialog(Editor& ed) { return RunFileDialog(ed, kSaveDialog); }
+
+Key ReadScreenDialog(Editor& ed) { return RunFileDialog(ed, kReadDialog); }
+
+}  // namespace vorlay

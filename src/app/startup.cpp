@@ -1,0 +1,138 @@
+// The program body and start-up.
+#include "app/startup.h"
+
+#include <new>
+
+#include "app/edit_loop.h"
+#include "app/number_text.h"
+#include "app/screen_dialogs.h"
+#include "cells/attributes.h"
+#include "cells/keys.h"
+#include "core/panels.h"
+#include "files/screen_store.h"
+#include "os/dos_files.h"
+#include "os/executable_dir.h"
+
+namespace vorlay {
+
+namespace {
+
+constexpr const char* kHelpFileName = "Help16.Vor";
+constexpr std::size_t kImagesNeeded = kHeapBytes;
+
+// The help file by its bare name in the current directory, else in the help locations.
+std::string HelpFilePath(const Editor& ed) {
+  if (GetFileSize(kHelpFileName).error == dos::kOk) return kHelpFileName;
+  for (const std::string& dir : ed.help.directories) {
+    const std::string candidate = dir + "/" + kHelpFileName;
+    if (GetFileSize(candidate).error == dos::kOk) return candidate;
+  }
+  return kHelpFileName;
+}
+
+void StartUntitled(EditorState& st) {
+  st.fileName.clear();
+  st.screenNumber = 1;
+  st.screenCount = 1;
+}
+
+void OpenNamedScreen(Editor& ed) {
+  EditorState& st = ed.state;
+  // The name is kept exactly as given: file names here are case-sensitive.
+  const std::string& name = ed.params[0];
+  const Int16Text n = TextToInt16(ed.params[1]);
+  // Records count from 1; a number below that takes the path of an unreadable file.
+  const bool opened =
+      n.badAt == 0 && n.value >= 1 &&
+      LoadScreen(name, static_cast<std::uint16_t>(n.value), st.backupImage()) == dos::kOk;
+  if (!opened) {
+    StartUntitled(st);
+    return;
+  }
+  SetCurrentFile(st, name, n.value);
+  ed.screen.RestoreScreen(st.backupImage());
+}
+
+void ShowOpeningScreen(Editor& ed, const std::string& helpFile) {
+  EditorState& st = ed.state;
+  if (LoadScreen(helpFile, 4, st.panelImage()) == dos::kOk) {
+    ed.screen.RestoreScreen(st.panelImage());
+    // The code alone is tested: a typed ";" (59) opens the help as F1 does.
+    const std::uint8_t code = FinalCode(WaitKey(ed));
+    ed.console.ClearScreen();
+    if (code == scan::kF1) ShowHelp(ed);
+  }
+  StartUntitled(st);
+}
+
+void BuildChart(Editor& ed) {
+  for (int row = 1; row <= 8; ++row) {
+    for (int i = 0; i < 32; ++i) {
+      const char code = static_cast<char>((row - 1) * 32 + i);
+      ScreenLib::WriteToImage(ed.state.chartImage(), Flow::kAcross, std::string(1, code),
+                              2 * i + 1, row, attr::kPanel);
+    }
+  }
+}
+
+}  // namespace
+
+HelpLocations ProgramHelpLocations() {
+  HelpLocations help;
+  if (const std::string dir = ExecutableDir(); !dir.empty()) {
+    help.directories.push_back(dir);
+    help.directories.push_back(dir + "/" + VORLAY_DATA_FROM_BIN);
+  }
+  help.directories.emplace_back(VORLAY_DATA_DIR);
+  return help;
+}
+
+bool AllocateImages(Editor& ed) {
+  EditorState& st = ed.state;
+  st.heapMark = ed.heap.Mark();
+  // One array of seven, so that a span over neighbouring slots (the help pages) is one.
+  void* block = ed.heap.Allocate(sizeof(ImageSlots));
+  if (block == nullptr) return false;
+  auto* slots = new (block) ImageSlots;
+  for (std::size_t slot = 0; slot < kImageSlots; ++slot) {
+    st.images[slot] = &(*slots)[slot];
+    st.images[slot]->FillBlank();
+  }
+  return true;
+}
+
+int Main(Editor& ed) {
+  if (ed.heap.LargestFreeBlock() < kImagesNeeded || !AllocateImages(ed)) {
+    ed.screen.WriteCentred(Compass::kEast, " Not enough memory to run Vorlay ", 80, 1, 1,
+                           attr::kNotFound);
+    return 0;
+  }
+  InitEditor(ed);
+  // A start without a file, or with one that could not be read, offers the read dialog.
+  if (ed.state.fileName.empty()) ReadScreenDialog(ed);
+  EditLoop(ed);
+  ed.heap.Release(ed.state.heapMark);
+  ed.state.images.fill(nullptr);
+  ed.console.ClearScreen();
+  return 0;
+}
+
+void InitEditor(Editor& ed) {
+  EditorState& st = ed.state;
+  st.currentAttr = attr::kPanel;
+  st.helpLoaded = st.charPicked = st.quitRequested = false;
+  st.frameStyle = 1;
+  ed.console.ClearScreen();
+  ed.screen.SaveScreen(st.chartImage());
+  const std::string helpFile = HelpFilePath(ed);
+  st.helpLoaded = LoadScreens(helpFile, 1, 3, st.helpPages()) == dos::kOk;
+  if (ed.params.size() == 2) {
+    OpenNamedScreen(ed);
+  } else {
+    ShowOpeningScreen(ed, helpFile);
+  }
+  BuildChart(ed);
+  ed.console.PlaceCursor(40, 13);
+}
+
+}  // namespace vorlay

@@ -1,0 +1,211 @@
+// The terminal console's life: taking the terminal (each mode change pushed on the undo
+// stack), presenting frames, handing the terminal to a program and taking it back, and
+// giving it back on the way out, normal or by signal.
+#include "terminal/terminal_console.h"
+
+#include <ncursesw/curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "cells/cp437.h"
+#include "os/program_execution.h"
+#include "terminal/terminal_input.h"
+#include "terminal/terminal_probe.h"
+#include "terminal/terminal_render.h"
+#include "terminal/terminal_signals.h"
+
+namespace vorlay {
+
+namespace {
+
+// ESCDELAY in the environment, as curses reads it, overrides the default Esc delay.
+int EscDelayMs() {
+  const char* text = std::getenv("ESCDELAY");
+  if (text == nullptr || *text == '\0') return kDefaultEscDelayMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  return (*end == '\0' && ms >= 0 && ms <= 10000) ? static_cast<int>(ms) : kDefaultEscDelayMs;
+}
+
+std::string TerminalName() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr ? term : "";
+}
+
+}  // namespace
+
+struct TerminalConsole::Impl {
+  explicit Impl(Video& video);
+  ~Impl() { Shutdown(); }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  void StartCurses();
+  void PushScreenMode();
+  void LeaveScreenMode();
+  void Present();
+  void StopIfAsked();
+  void TakeInput();
+  void Shutdown();
+  void ShowTextAboveCursor() const;
+
+  Video& video;
+  TerminalRestore restore;
+  std::optional<TerminalSignals> signals;
+  SCREEN* screen = nullptr;
+  std::optional<TerminalRenderer> renderer;
+  std::optional<TerminalInput> input;
+  std::size_t screenModeDepth = 0;
+  bool inScreenMode = false;
+};
+
+TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    throw std::runtime_error("standard input and output must be a terminal");
+  }
+  std::setlocale(LC_ALL, "");
+  termios original{};
+  tcgetattr(STDIN_FILENO, &original);
+  restore.PushTermios(STDIN_FILENO, original);
+  // Installed before curses starts, so curses leaves SIGINT and SIGTERM to us.
+  signals.emplace(restore);
+  try {
+    StartCurses();
+  } catch (...) {
+    Shutdown();
+    throw;
+  }
+  input.emplace(EscDelayMs(), signals->WakeFd());
+}
+
+void TerminalConsole::Impl::StartCurses() {
+  screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    throw std::runtime_error("cannot drive the terminal \"" + TerminalName() + "\"");
+  }
+  set_term(screen);
+  PushScreenMode();
+  raw();  // Ctrl-C, Ctrl-S and Ctrl-Q arrive as keys: no signals, no flow control
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(0);  // the key decoder times the Esc delay itself
+  // curses clears the terminal once; from then on the renderer draws it by itself.
+  refresh();
+  renderer.emplace(ChoosePalette(video.StartupTextMode() == kMonoTextMode, tigetnum("colors")));
+}
+
+void TerminalConsole::Impl::PushScreenMode() {
+  screenModeDepth = restore.Depth();
+  restore.PushBytes(STDOUT_FILENO, LeaveScreenModeBytes());
+  inScreenMode = true;
+}
+
+void TerminalConsole::Impl::LeaveScreenMode() {
+  if (!inScreenMode) return;
+  endwin();  // the normal way back; the stack's bytes are for when curses cannot be called
+  restore.DropTo(screenModeDepth);
+  inScreenMode = false;
+}
+
+void TerminalConsole::Impl::Present() {
+  if (TerminalRenderer::Fits()) {
+    renderer->Draw(video);
+  } else {
+    renderer->ShowSizeMessage();
+  }
+}
+
+void TerminalConsole::Impl::StopIfAsked() {
+  int signal = signals->PendingStop();
+  if (signal == 0 && input->HungUp()) signal = SIGHUP;
+  if (signal == 0) return;
+  Shutdown();
+  TerminalSignals::EndBy(signal);
+}
+
+// Ends the program if a signal or a hang-up asked for it, else takes what the terminal has
+// sent; after a resize, or a stop during which curses cleared the terminal, nothing is known
+// of what it shows and the next frame redraws everything.
+void TerminalConsole::Impl::TakeInput() {
+  StopIfAsked();
+  input->Drain(TerminalRenderer::Fits());
+  const bool resized = input->TakeResized();
+  const bool continued = signals->TakeContinued();
+  if (resized || continued) renderer->Invalidate();
+}
+
+void TerminalConsole::Impl::Shutdown() {
+  LeaveScreenMode();
+  restore.UnwindTo(0);
+  if (screen != nullptr) delscreen(screen);
+  screen = nullptr;
+  signals.reset();
+}
+
+// The lines written above the cursor (the shell command's instruction) stay in view
+// when the terminal is handed over, as they would on a console of its own.
+void TerminalConsole::Impl::ShowTextAboveCursor() const {
+  std::string text;
+  for (int y = 1; y < video.CursorY() && y <= kScreenRows; ++y) {
+    std::string line;
+    for (int x = 1; x <= kScreenColumns; ++x) line += Cp437Utf8(video.ReadByte(CellOffset(x, y)));
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+TerminalConsole::TerminalConsole(Video& video)
+    : Console(video, ExecuteProgram), impl_(std::make_unique<Impl>(video)) {}
+
+TerminalConsole::~TerminalConsole() = default;
+
+Key TerminalConsole::ReadKey() {
+  Impl& term = *impl_;
+  for (;;) {
+    term.TakeInput();
+    if (term.input->HasKey()) return term.input->PopKey();
+    term.StopIfAsked();
+    term.Present();
+    term.input->Wait();
+  }
+}
+
+bool TerminalConsole::KeyWaiting() {
+  Impl& term = *impl_;
+  term.TakeInput();
+  if (term.input->HasKey()) return true;
+  term.Present();
+  return false;
+}
+
+bool TerminalConsole::TerminalIsMonochrome() { return TerminalColours() < 8; }
+
+void TerminalConsole::Suspend() {
+  impl_->LeaveScreenMode();
+  impl_->ShowTextAboveCursor();
+}
+
+void TerminalConsole::Resume() {
+  Impl& term = *impl_;
+  // Coming back: curses restores its modes on the next update, which starts from a
+  // cleared terminal so that the next frame paints the whole screen.
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  term.PushScreenMode();
+  term.renderer->Invalidate();
+}
+
+}  // namespace vorlay
