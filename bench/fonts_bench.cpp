@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fonts/font_file.h"
@@ -51,39 +52,28 @@ std::vector<std::uint8_t> ColourFontFile() {
   return {file.begin(), file.end()};
 }
 
-void BM_DrawLetter(benchmark::State& state, const LetteringFont* font) {
+void DrawText(benchmark::State& state, const LetteringFont* font, std::u32string_view text) {
   if (!font) {
-    state.SkipWithError("the font is not installed");
+    state.SkipWithError("the font is missing");
     return;
   }
   for (auto _ : state) {
-    CellGrid grid = font->Render(U"A", Ink{});
+    CellGrid grid = font->Render(text, Ink{});
     benchmark::DoNotOptimize(grid);
   }
 }
 
-void BM_DrawFigletLetter(benchmark::State& state) { BM_DrawLetter(state, DebianFont("standard")); }
-void BM_DrawToiletLetter(benchmark::State& state) { BM_DrawLetter(state, DebianFont("mono12")); }
+void BM_DrawFigletLetter(benchmark::State& state) { DrawText(state, DebianFont("standard"), U"A"); }
+void BM_DrawToiletLetter(benchmark::State& state) { DrawText(state, DebianFont("mono12"), U"A"); }
 void BM_DrawTheDrawLetter(benchmark::State& state) {
   static const FontFile file = ReadFontFile(ColourFontFile(), "colour.tdf");
-  BM_DrawLetter(state, file.fonts.at(0).get());
+  DrawText(state, file.fonts.empty() ? nullptr : file.fonts[0].get(), U"A");
 }
+// The tool lays out the whole line again for each letter typed: a 10-letter line.
+void BM_DrawFigletLine(benchmark::State& state) { DrawText(state, DebianFont("standard"), U"Lettering!"); }
 BENCHMARK(BM_DrawFigletLetter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawToiletLetter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawTheDrawLetter)->Unit(benchmark::kMicrosecond);
-
-// The tool lays out the whole line again for each letter typed: a 10-letter line.
-void BM_DrawFigletLine(benchmark::State& state) {
-  const LetteringFont* font = DebianFont("standard");
-  if (!font) {
-    state.SkipWithError("the font is not installed");
-    return;
-  }
-  for (auto _ : state) {
-    CellGrid grid = font->Render(U"Lettering!", Ink{});
-    benchmark::DoNotOptimize(grid);
-  }
-}
 BENCHMARK(BM_DrawFigletLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -179,7 +179,7 @@ void TheDrawFont::Finish() {
     drawnLines = std::max(drawnLines, letter.lines);
     widths += letter.width;
   }
-  height_ = std::max({tallest > 0 ? tallest : drawnLines, 1});
+  height_ = std::max(tallest > 0 ? tallest : drawnLines, 1);
   const int count = static_cast<int>(letters_.size());
   spaceWidth_ = count == 0 ? 1 : std::max(1, (widths + 2 * count - 1) / (2 * count));
 }
