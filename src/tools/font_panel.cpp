@@ -45,7 +45,7 @@ std::string Fitted(std::string_view text, int width) {
 
 std::string EntryRow(const FontEntry& entry) {
   std::string row = " " + Fitted(entry.Label(), 44) + Fitted(entry.file.filename().string(), 24);
-  if (entry.Readable()) row += IntStr(entry.font->Height(), 2) + " rows";
+  if (entry.Readable()) row += IntStr(entry.font->Height(), 2) + (entry.font->Height() == 1 ? " row" : " rows");
   return Fitted(row, kInsideWidth);
 }
 
@@ -63,7 +63,7 @@ void DrawNoFonts(Editor& ed) {
   }
   ed.screen.WriteAt(Compass::kEast, "FIGlet (.flf), toilet (.tlf) and TheDraw (.tdf) fonts are listed.", 3,
                     kPreviewTop, attr::kPanel);
-  ed.screen.WriteAt(Compass::kEast, "Esc  cancel", 3, kKeysRow, attr::kPanel);
+  ed.screen.WriteAt(Compass::kEast, "Esc cancel", 3, kKeysRow, attr::kPanel);
 }
 
 void DrawPreview(Editor& ed, const FontEntry& entry, int outlineStyle) {
@@ -77,12 +77,12 @@ void DrawPreview(Editor& ed, const FontEntry& entry, int outlineStyle) {
 }
 
 std::string KeysLine(const FontEntry& entry, int outlineStyle) {
-  std::string keys = "\x18 \x19 PgUp PgDn  choose    ";
+  std::string keys = "\x18 \x19 PgUp PgDn choose   ";
   const int styles = entry.Readable() ? entry.font->StyleCount() : 1;
   if (styles > 1) {
-    keys += "S  outline style " + std::to_string(outlineStyle + 1) + " of " + std::to_string(styles) + "    ";
+    keys += "S outline style " + std::to_string(outlineStyle + 1) + " of " + std::to_string(styles) + "   ";
   }
-  return keys + "Enter  take it    Esc  cancel";
+  return Fitted(keys + "Enter take   Esc cancel", kInsideWidth - 2);
 }
 
 void DrawFontPanel(Editor& ed, std::span<const FontEntry> fonts, const PanelView& view) {

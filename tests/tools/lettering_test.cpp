@@ -218,10 +218,15 @@ TEST(FontPanel, SChoosesTheOutlineStyleAndTheChoiceIsKept) {
     return RowText(lettering.Screen(), 24);
   };
   EXPECT_EQ(keysLineAfter("AltT").find("outline style"), std::string::npos) << "Blocks has one style";
-  EXPECT_NE(keysLineAfter("AltT Down Down").find("S  outline style 1 of 19"), std::string::npos);
-  EXPECT_NE(keysLineAfter("AltT Down Down s").find("S  outline style 2 of 19"), std::string::npos);
-  EXPECT_NE(keysLineAfter("AltT Down Down s S").find("S  outline style 3 of 19"), std::string::npos);
-  EXPECT_NE(keysLineAfter("AltT Down Down s Esc AltT Down Down").find("S  outline style 1 of 19"), std::string::npos)
+  EXPECT_NE(keysLineAfter("AltT Down Down").find("S outline style 1 of 19"), std::string::npos);
+  EXPECT_NE(keysLineAfter("AltT Down Down s").find("S outline style 2 of 19"), std::string::npos);
+  EXPECT_NE(keysLineAfter("AltT Down Down s S").find("S outline style 3 of 19"), std::string::npos);
+  const std::string last = keysLineAfter("AltT Down Down '" + std::string(18, 's') + "'");
+  EXPECT_NE(last.find("S outline style 19 of 19"), std::string::npos) << last;
+  EXPECT_TRUE(last.ends_with("│")) << "the keys stay inside the frame: " << last;
+  EXPECT_NE(keysLineAfter("AltT Down Down '" + std::string(19, 's') + "'").find("S outline style 1 of 19"),
+            std::string::npos);
+  EXPECT_NE(keysLineAfter("AltT Down Down s Esc AltT Down Down").find("S outline style 1 of 19"), std::string::npos)
       << "Esc in the panel keeps no style";
 
   LetteringRig preview({"fonts"}, files);
@@ -233,7 +238,7 @@ TEST(FontPanel, SChoosesTheOutlineStyleAndTheChoiceIsKept) {
   ExpectSameScreen(lettering.Screen(), WithGrid(lettering.background, thirdStyle, 10, 5), "the lettering");
   lettering.Run("AltT");
   EXPECT_EQ(HighlightedRow(lettering.Screen()), 4) << "the outline font again";
-  EXPECT_TRUE(KeysLineHas(lettering.Screen(), "S  outline style 3 of 19"));
+  EXPECT_TRUE(KeysLineHas(lettering.Screen(), "S outline style 3 of 19"));
 }
 
 TEST(FontPanel, OpensOnTheFontTakenLastInTheSession) {
