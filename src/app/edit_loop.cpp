@@ -13,6 +13,7 @@
 #include "tools/coordinate_cursor.h"
 #include "tools/frame_tool.h"
 #include "tools/large_letters.h"
+#include "tools/lettering.h"
 #include "tools/paint_mode.h"
 
 namespace vorlay {
@@ -71,6 +72,7 @@ constexpr std::array kBindings = {
     Binding{scan::kAltF, [](Editor& ed) { return PickForWholeScreen(ed, PickForeground); }},
     Binding{scan::kF5, PaintMode},
     Binding{scan::kAltL, LargeLetterMode},
+    Binding{scan::kAltT, LetteringMode},
     Binding{scan::kAltU, CoordinateCursor},
     Binding{scan::kF9, FrameTool},
     Binding{scan::kF10, BlockMode},

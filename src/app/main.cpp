@@ -21,7 +21,7 @@ int RunEditor(const vorlay::CommandLine& line) {
   Video video(line.mono || TerminalConsole::TerminalIsMonochrome() ? kMonoTextMode : kColourTextMode);
   TerminalConsole console(video);
   HeapBudget heap;
-  Editor editor(video, console, heap, line.params, ProgramHelpLocations());
+  Editor editor(video, console, heap, line.params, ProgramHelpLocations(), ProgramFontLocations(line.fonts));
   return Main(editor);
 }
 
@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) {
-    std::fprintf(stderr, "vorlay: unknown option %s\n%s", PrintableText(line.error).c_str(),
-                 UsageText().c_str());
+    std::fprintf(stderr, "vorlay: %s\n%s", PrintableText(line.error).c_str(), UsageText().c_str());
     return 2;
   }
   if (line.help) return Print(UsageText());

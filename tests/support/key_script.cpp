@@ -50,6 +50,7 @@ constexpr std::array kNamedKeys = {
     NamedKey{"AltL", true, scan::kAltL},
     NamedKey{"AltQ", true, scan::kAltQ},
     NamedKey{"AltR", true, scan::kAltR},
+    NamedKey{"AltT", true, scan::kAltT},
     NamedKey{"AltU", true, scan::kAltU},
     NamedKey{"AltW", true, scan::kAltW},
     NamedKey{"AltX", true, scan::kAltX},
