@@ -1,0 +1,152 @@
+// The export conversion.
+#include "app/export_command.h"
+
+#include <optional>
+#include <vector>
+
+#include "app/interchange_files.h"
+#include "app/record_selection.h"
+#include "files/screen_store.h"
+
+namespace vorlay {
+
+namespace {
+
+using formats::Format;
+using formats::Record;
+
+// Text a terminal shows as it stands: the cells' codes go out as glyphs or numbers. The
+// others carry cell bytes raw, which a terminal would take for control codes.
+bool SafeOnTerminal(Format format) {
+  return format == Format::kTerminalAnsi || format == Format::kText || format == Format::kHtml ||
+         format == Format::kCSource;
+}
+
+// The names --separate gives: OUT with "-%n" before its extension.
+std::string SeparateNames(const std::string& out) {
+  const std::size_t slash = out.find_last_of('/');
+  const std::size_t dot = out.find_last_of('.');
+  const bool extension = dot != std::string::npos && (slash == std::string::npos ? dot > 0 : dot > slash + 1);
+  const std::size_t at = extension ? dot : out.size();
+  return out.substr(0, at) + "-" + std::string(kNumberMark) + out.substr(at);
+}
+
+struct Loaded {
+  std::vector<Record> records;
+  int first = 0;
+  int exitCode = kExitDone;
+};
+
+Loaded Refused(int exitCode) {
+  Loaded refused;
+  refused.exitCode = exitCode;
+  return refused;
+}
+
+// The records `selection` names in `file`, or the exit code of the message that refused them.
+Loaded LoadSelection(const std::string& file, RecordSelection selection, const InterchangeIo& io) {
+  Loaded loaded;
+  const dos::Result<std::int32_t> size = GetFileSize(file);
+  if (size.error != dos::kOk) return Refused(io.Fail(file, DiskErrorText(size.error)));
+  const std::int32_t count = size.value / kRecordBytes;
+  if (selection.all) {
+    if (count == 0) return Refused(io.Fail(file, "holds no whole screen"));
+    if (count > kLastRecordNumber) {
+      return Refused(io.Fail(file, "holds more screens than the " + std::to_string(kLastRecordNumber) +
+                                            " that can be numbered"));
+    }
+    selection.first = 1;
+    selection.last = count;
+  } else if (selection.last > count) {
+    return Refused(io.Fail(file, "has " + std::to_string(count) + " screen(s); there is no screen " +
+                                          std::to_string(selection.last)));
+  }
+  ScreenImage image{};
+  for (int n = selection.first; n <= selection.last; ++n) {
+    const dos::Error error = LoadScreen(file, static_cast<std::uint16_t>(n), image);
+    if (error != dos::kOk) return Refused(io.Fail(file, DiskErrorText(error)));
+    loaded.records.push_back(image.bytes);
+  }
+  loaded.first = selection.first;
+  return loaded;
+}
+
+// The export's warnings, each naming the screen's number in the screen file.
+void Report(const InterchangeIo& io, std::string_view name, const formats::ExportResult& result, int first) {
+  for (const formats::ExportWarning& warning : result.warnings) {
+    io.Warn(name, "screen " + std::to_string(first + static_cast<int>(warning.record)) + ": " + warning.text);
+  }
+}
+
+// One file holding `records`, the first of them screen `first` of the screen file.
+int WriteFile(const std::string& path, const std::string& file, Format format, std::span<const Record> records,
+              int first, formats::ExportOptions options, const InterchangeIo& io) {
+  options.name = path;
+  const formats::ExportResult result = ExportToFile(path, file, format, records, options);
+  if (!result.error.empty()) return io.Fail(path, result.error);
+  Report(io, path, result, first);
+  return kExitDone;
+}
+
+int WriteOutput(const std::string& file, Format format, const Loaded& loaded, formats::ExportOptions options,
+                const InterchangeIo& io) {
+  // A C array on standard output is named after the screen file.
+  options.name = file;
+  const formats::ExportResult result = formats::Export(format, loaded.records, options);
+  std::string error = result.error;
+  if (error.empty() && !io.writeOutput(result.bytes, error)) error = "cannot write: " + error;
+  if (!error.empty()) return io.Fail(kStandardOutputName, error);
+  Report(io, kStandardOutputName, result, loaded.first);
+  return kExitDone;
+}
+
+std::optional<Format> ChosenFormat(const CommandLine& line, const std::string& pattern, bool toOutput) {
+  if (!line.formatName.empty()) return formats::FormatNamed(line.formatName);
+  if (toOutput) return std::nullopt;
+  return formats::FormatForFileName(pattern);
+}
+
+}  // namespace
+
+int ExportCommand(const CommandLine& line, const InterchangeIo& io) {
+  if (line.params.size() != 2) return io.Usage("--export OUT needs a screen file FILE and N");
+  const std::string& file = line.params[0];
+  const std::optional<RecordSelection> selection = ParseRecordSelection(line.params[1]);
+  if (!selection) {
+    return io.Usage("N is a screen number from 1 to " + std::to_string(kLastRecordNumber) +
+                    ", all, or a range A-B, not \"" + line.params[1] + "\"");
+  }
+  const std::string& out = line.transferPath;
+  const bool toOutput = out == "-";
+  if (toOutput && line.separate) return io.Usage("--separate writes files, which - is not");
+  const std::string pattern = line.separate && !HasNumberMark(out) ? SeparateNames(out) : out;
+  const std::optional<Format> format = ChosenFormat(line, pattern, toOutput);
+  if (!format) {
+    if (!line.formatName.empty()) {
+      return io.Usage("--format " + line.formatName + " names no format (" + FormatList(false, "") + ")");
+    }
+    if (toOutput) return io.Usage("standard output needs --format NAME");
+    return io.Usage(pattern + ": its extension names no format; give --format NAME");
+  }
+  const std::string_view formatName = formats::InfoOf(*format).name;
+  if (toOutput && io.outputIsTerminal && !SafeOnTerminal(*format)) {
+    return io.Usage("standard output is a terminal, which is not sent " + std::string(formatName) +
+                    " bytes: redirect it, or use --format utf8ans");
+  }
+  const Loaded loaded = LoadSelection(file, *selection, io);
+  if (loaded.exitCode != kExitDone) return loaded.exitCode;
+  formats::ExportOptions options = line.render;
+  options.date = io.date;
+  if (toOutput) return WriteOutput(file, *format, loaded, options, io);
+  if (!HasNumberMark(pattern)) return WriteFile(pattern, file, *format, loaded.records, loaded.first, options, io);
+  const int last = loaded.first + static_cast<int>(loaded.records.size()) - 1;
+  for (std::size_t i = 0; i < loaded.records.size(); ++i) {
+    const int n = loaded.first + static_cast<int>(i);
+    const int code = WriteFile(NumberedName(pattern, n, DigitsOf(last)), file, *format,
+                               std::span(&loaded.records[i], 1), n, options, io);
+    if (code != kExitDone) return code;
+  }
+  return kExitDone;
+}
+
+}  // namespace vorlay
