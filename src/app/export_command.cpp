@@ -7,6 +7,7 @@
 #include "app/interchange_files.h"
 #include "app/record_selection.h"
 #include "files/screen_store.h"
+#include "os/file_identity.h"
 
 namespace vorlay {
 
@@ -24,10 +25,7 @@ bool SafeOnTerminal(Format format) {
 
 // The names --separate gives: OUT with "-%n" before its extension.
 std::string SeparateNames(const std::string& out) {
-  const std::size_t slash = out.find_last_of('/');
-  const std::size_t dot = out.find_last_of('.');
-  const bool extension = dot != std::string::npos && (slash == std::string::npos ? dot > 0 : dot > slash + 1);
-  const std::size_t at = extension ? dot : out.size();
+  const std::size_t at = ExtensionStart(out);
   return out.substr(0, at) + "-" + std::string(kNumberMark) + out.substr(at);
 }
 
@@ -81,8 +79,9 @@ void Report(const InterchangeIo& io, std::string_view name, const formats::Expor
 // One file holding `records`, the first of them screen `first` of the screen file.
 int WriteFile(const std::string& path, const std::string& file, Format format, std::span<const Record> records,
               int first, formats::ExportOptions options, const InterchangeIo& io) {
+  if (SameFile(path, file)) return io.Fail(path, "is the screen file the screens come from");
   options.name = path;
-  const formats::ExportResult result = ExportToFile(path, file, format, records, options);
+  const formats::ExportResult result = ExportToFile(path, format, records, options);
   if (!result.error.empty()) return io.Fail(path, result.error);
   Report(io, path, result, first);
   return kExitDone;

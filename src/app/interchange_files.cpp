@@ -3,7 +3,6 @@
 
 #include <ctime>
 
-#include "os/file_identity.h"
 #include "os/replace_file.h"
 
 namespace vorlay {
@@ -22,15 +21,10 @@ formats::ImportResult ImportInput(const InputBytes& input, const std::string& na
   return formats::Import(*format, input.bytes);
 }
 
-formats::ExportResult ExportToFile(const std::string& path, const std::string& source,
-                                   formats::Format format, std::span<const formats::Record> records,
+formats::ExportResult ExportToFile(const std::string& path, formats::Format format,
+                                   std::span<const formats::Record> records,
                                    const formats::ExportOptions& options) {
-  formats::ExportResult result;
-  if (SameFile(path, source)) {
-    result.error = "is the screen file the screens come from";
-    return result;
-  }
-  result = formats::Export(format, records, options);
+  formats::ExportResult result = formats::Export(format, records, options);
   if (result.error.empty()) ReplaceFile(path, result.bytes, result.error);
   return result;
 }
@@ -43,6 +37,12 @@ std::string FormatList(bool readableOnly, std::string_view prefix) {
     list.append(prefix).append(info.name);
   }
   return list;
+}
+
+std::size_t ExtensionStart(std::string_view path) {
+  const std::size_t nameStart = path.find_last_of('/') + 1;  // npos + 1 is 0
+  const std::size_t dot = path.find_last_of('.');
+  return dot != std::string_view::npos && dot > nameStart ? dot : path.size();
 }
 
 std::string TodayAsSauceDate() {

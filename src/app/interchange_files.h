@@ -1,6 +1,6 @@
 // What the command line and the editor's panels share when screens leave or enter Vorlay:
 // the bound on an input, reading it as the format its name or bytes say, and an export
-// written whole beside its target, never over the screen file it came from.
+// written whole beside its target.
 #pragma once
 
 #include <cstddef>
@@ -22,15 +22,20 @@ inline constexpr std::size_t kMaxImportBytes = std::size_t{64} << 20;
 formats::ImportResult ImportInput(const InputBytes& input, const std::string& name,
                                   std::optional<formats::Format> format);
 
-// The export of `records` written to `path` beside it and renamed over it; refused when
-// `path` is the screen file `source` itself. The error says why nothing was written.
-formats::ExportResult ExportToFile(const std::string& path, const std::string& source,
-                                   formats::Format format, std::span<const formats::Record> records,
+// The export of `records` written to `path` beside it and renamed over it; the error says
+// why nothing was written. The callers first refuse a path that is their screen file
+// (SameFile), each with a message of its own.
+formats::ExportResult ExportToFile(const std::string& path, formats::Format format,
+                                   std::span<const formats::Record> records,
                                    const formats::ExportOptions& options);
 
 // The formats that read (or all of them) by name, each after `prefix`: with "." the list
 // of extensions, ".ans .utf8ans .bin ...".
 std::string FormatList(bool readableOnly, std::string_view prefix);
+
+// Where the extension of the path's last name begins (its dot), or the path's length when
+// it has none; a leading dot (".profile") starts no extension.
+std::size_t ExtensionStart(std::string_view path);
 
 // Today in local time, as SAUCE dates are written: "CCYYMMDD".
 std::string TodayAsSauceDate();
