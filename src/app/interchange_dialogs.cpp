@@ -103,7 +103,9 @@ Key ImportScreenDialog(Editor& ed) {
     DrawDialogPanel(ed, "Import which file onto the screen? (ESC cancels)", "Screen number in the file: ");
     ShowDialogNumber(ed, kImportNumberX, 1);
     const std::optional<std::string> name = AskName(ed, "");
-    const std::optional<std::int16_t> n = name ? AskNumber(ed, kImportNumberX, 1) : std::nullopt;
+    // The 1 shown is a suggestion: a digit typed replaces it, rather than making 31 of it.
+    const std::optional<std::int16_t> n =
+        name ? AskNumber(ed, kImportNumberX, 1, ScreenLib::FieldStart::kFirstKeyReplaces) : std::nullopt;
     return n ? ReadImport(ed, *name, *n) : Cancel(ed);
   });
 }

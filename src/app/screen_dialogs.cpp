@@ -129,8 +129,8 @@ std::optional<std::string> AskName(Editor& ed, const std::string& current, Scree
   return ReadBackField(ed, kNameX, kNameY, kNameWidth);
 }
 
-std::optional<std::int16_t> AskNumber(Editor& ed, int x, std::int16_t current) {
-  const ScreenLib::FieldInput typed = ed.screen.InputField(x, kNumberY, "II", attr::kPanel);
+std::optional<std::int16_t> AskNumber(Editor& ed, int x, std::int16_t current, ScreenLib::FieldStart start) {
+  const ScreenLib::FieldInput typed = ed.screen.InputField(x, kNumberY, "II", attr::kPanel, start);
   if (typed.exitKey == key::kEsc) return std::nullopt;
   if (TrimChar(typed.text, ' ').empty()) return current;
   // The field holds only digits, blanks and the sign of a shown negative number; should it

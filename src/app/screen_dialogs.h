@@ -31,7 +31,8 @@ void ShowDialogNumber(Editor& ed, int x, std::int16_t n);
 std::optional<std::string> AskName(Editor& ed, const std::string& current,
                                    ScreenLib::FieldStart start = ScreenLib::FieldStart::kEditInPlace);
 // The number, likewise; one that does not convert is 0, which no record has.
-std::optional<std::int16_t> AskNumber(Editor& ed, int x, std::int16_t current);
+std::optional<std::int16_t> AskNumber(Editor& ed, int x, std::int16_t current,
+                                      ScreenLib::FieldStart start = ScreenLib::FieldStart::kEditInPlace);
 // The message that refuses a screen number, or nothing when it fits.
 std::optional<std::string> RangeMessage(const RecordCheck& check);
 // `message` on row 5 in `attr` until a key, then the design (backupImage) back; gives the key.

@@ -72,7 +72,7 @@ TEST(Sauce, LabelsGivenInUtf8AreKeptInCodePage437) {
   const formats::Record record = formats::BlankRecord();
   const std::string sauce = formats::ExportBin({&record, 1}, options).substr(4001);
   // A glyph below 20h would be a control code to whatever shows the title.
-  EXPECT_EQ(sauce.substr(7, 35), "Caf\x82 \xb0\xb1\xb2 ?" + std::string(23, ' '));
+  EXPECT_EQ(sauce.substr(7, 35), "Caf\x82 \xb0\xb1\xb2 ?" + std::string(25, ' '));
   EXPECT_EQ(sauce.substr(42, 20), "tab?here ?[2J" + std::string(7, ' '));
   EXPECT_EQ(sauce.substr(62, 20), "? broken ??" + std::string(9, ' '));
 }
