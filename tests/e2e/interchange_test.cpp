@@ -13,19 +13,6 @@
 namespace vorlay::e2e {
 namespace {
 
-// Every cell differs from its neighbours: printable codes, every attribute somewhere. None
-// of the codes ANSI lacks, so the ANSI export carries it exactly.
-std::string Design() {
-  return ScreenRecord([](int x, int y) {
-    return std::make_pair(static_cast<std::uint8_t>(33 + (x * 7 + y * 13) % 90),
-                          static_cast<std::uint8_t>((x * 5 + y * 3) % 256));
-  });
-}
-
-bool WaitForScreen(TmuxSession& term, const std::string& record) {
-  return WaitUntil([&] { return ScreenMismatches(term.Cells(), record).empty(); }, kPatience);
-}
-
 // `vorlay --import IN FILE 1` in the session's directory; the screen file it wrote.
 std::string ImportedRecord(const TmuxSession& term, const std::string& in) {
   const std::string file = in + ".scr";
@@ -37,7 +24,7 @@ std::string ImportedRecord(const TmuxSession& term, const std::string& in) {
 
 TEST(Interchange, AltEExportsAndAltIImportsTheScreenBack) {
   TmuxSession term;
-  const std::string design = Design();
+  const std::string design = DistinctDesign();
   term.Dir().Write("design.vor", design);
   term.StartEditor({"design.vor", "1"});
   ASSERT_TRUE(WaitForScreen(term, design)) << ScreenMismatches(term.Cells(), design);
