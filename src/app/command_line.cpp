@@ -51,7 +51,7 @@ const Option* FindOption(std::string_view name) {
   return nullptr;
 }
 
-// An option used outside what it goes with, named for the message.
+// An option used outside what it goes with, named for the message; empty when it is not.
 std::string ScopeError(const CommandLine& line, std::string_view name, Scope scope) {
   if (scope == Scope::kConversion && line.transfer == Transfer::kNone) {
     return std::string(name) + " goes with --export or --import";
@@ -62,55 +62,65 @@ std::string ScopeError(const CommandLine& line, std::string_view name, Scope sco
   return {};
 }
 
-}  // namespace
+// Reads the arguments in order; the first fault found is the one the message names.
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& args) : args_(args) {}
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-  CommandLine line;
-  std::vector<std::pair<std::string_view, Scope>> scoped;
-  auto fail = [&line](std::string message) {
-    if (line.error.empty()) line.error = std::move(message);
-  };
-  bool options = true;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (options && arg == "--") {
-      options = false;
-      continue;
+  CommandLine Parse() {
+    bool options = true;
+    for (next_ = 0; next_ < args_.size();) {
+      const std::string& arg = args_[next_++];
+      if (options && arg == "--") {
+        options = false;
+      } else if (options && arg.rfind("--", 0) == 0) {
+        TakeOption(arg);
+      } else {
+        line_.params.push_back(arg);
+      }
     }
-    if (!options || arg.rfind("--", 0) != 0) {
-      line.params.push_back(arg);
-      continue;
+    // Judged once every option is in, so that they may come in any order.
+    for (const auto& [name, scope] : scoped_) {
+      if (std::string error = ScopeError(line_, name, scope); !error.empty()) Fail(std::move(error));
     }
+    return line_;
+  }
+
+ private:
+  void Fail(std::string message) {
+    if (line_.error.empty()) line_.error = std::move(message);
+  }
+
+  // "--name", "--name=value", or "--name" with its value in the next argument.
+  void TakeOption(const std::string& arg) {
     const std::size_t equals = arg.find('=');
     const std::string_view name = std::string_view(arg).substr(0, equals);
     const Option* option = FindOption(name);
-    if (option == nullptr) {
-      fail("unknown option " + arg);
-      continue;
-    }
+    if (option == nullptr) return Fail("unknown option " + arg);
     std::string value;
     if (equals != std::string::npos) {
-      if (!option->takesValue) fail(std::string(name) + " takes no value");
+      if (!option->takesValue) Fail(std::string(name) + " takes no value");
       value = arg.substr(equals + 1);
     } else if (option->takesValue) {
-      if (i + 1 == args.size()) {
-        fail(std::string(name) + " needs a value");
-        continue;
-      }
-      value = args[++i];
+      if (next_ == args_.size()) return Fail(std::string(name) + " needs a value");
+      value = args_[next_++];
     }
-    if (option->scope == Scope::kTransfer && line.transfer != Transfer::kNone) {
-      fail("give one --export or --import");
+    if (option->scope == Scope::kTransfer && line_.transfer != Transfer::kNone) {
+      Fail("give one --export or --import");
     }
-    option->apply(line, value);
-    scoped.emplace_back(option->name, option->scope);
+    option->apply(line_, value);
+    scoped_.emplace_back(option->name, option->scope);
   }
-  // Judged once every option is in, so that they may come in any order.
-  for (const auto& [name, scope] : scoped) {
-    if (std::string error = ScopeError(line, name, scope); !error.empty()) fail(std::move(error));
-  }
-  return line;
-}
+
+  const std::vector<std::string>& args_;
+  std::size_t next_ = 0;
+  CommandLine line_;
+  std::vector<std::pair<std::string_view, Scope>> scoped_;
+};
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) { return Parser(args).Parse(); }
 
 std::string UsageText() {
   return "Usage: vorlay [--mono] [--] [FILE NUMBER]\n"
@@ -131,10 +141,11 @@ std::string UsageText() {
          "  --separate      one file per screen, OUT's name with -%n before its extension\n"
          "  --import IN     read IN into screen NUMBER of FILE (at most one past the last);\n"
          "                  a taller picture fills the screens after it too\n"
-         "  --format NAME   the format, where OUT's or IN's extension does not say it:\n"
-         "                  ans, utf8ans, bin, xb, png, html, txt or c (png, html and c\n"
-         "                  are written only); an input is also known by SAUCE or XBin\n"
-         "  -               as OUT, standard output; as IN, standard input\n"
+         "  --format NAME   the format, over what OUT's or IN's extension says: ans,\n"
+         "                  utf8ans, bin, xb, png, html, txt or c (png, html and c are\n"
+         "                  written only); an input is also known by SAUCE or XBin\n"
+         "  -               as OUT, standard output (a terminal there is sent only\n"
+         "                  utf8ans, txt, html or c); as IN, standard input\n"
          "  --ice           attribute bit 7 is a bright background, not blink\n"
          "  --9px           9-pixel character columns (PNG, and SAUCE's letter spacing)\n"
          "  --blink-frames  a PNG with blinking cells animates their two phases\n"
@@ -142,7 +153,8 @@ std::string UsageText() {
          "                  SAUCE fields of ANSI and BIN (and the HTML page's title)\n"
          "Exit codes: 0 done, 1 a file could not be read or written as asked, 2 usage.\n"
          "\n"
-         "In the editor, F1 shows the keys; Alt-E exports, Alt-I imports; Alt-Q or Alt-X quits.\n";
+         "In the editor, F1 shows the keys; Alt-E exports the screen, Alt-I imports one;\n"
+         "Alt-Q or Alt-X quits.\n";
 }
 
 }  // namespace vorlay

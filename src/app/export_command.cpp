@@ -32,37 +32,31 @@ std::string SeparateNames(const std::string& out) {
 struct Loaded {
   std::vector<Record> records;
   int first = 0;
-  int exitCode = kExitDone;
+  int refused = kExitDone;
 };
-
-Loaded Refused(int exitCode) {
-  Loaded refused;
-  refused.exitCode = exitCode;
-  return refused;
-}
 
 // The records `selection` names in `file`, or the exit code of the message that refused them.
 Loaded LoadSelection(const std::string& file, RecordSelection selection, const InterchangeIo& io) {
   Loaded loaded;
   const dos::Result<std::int32_t> size = GetFileSize(file);
-  if (size.error != dos::kOk) return Refused(io.Fail(file, DiskErrorText(size.error)));
+  if (size.error != dos::kOk) return Refused<Loaded>(io.Fail(file, DiskErrorText(size.error)));
   const std::int32_t count = size.value / kRecordBytes;
   if (selection.all) {
-    if (count == 0) return Refused(io.Fail(file, "holds no whole screen"));
+    if (count == 0) return Refused<Loaded>(io.Fail(file, "holds no whole screen"));
     if (count > kLastRecordNumber) {
-      return Refused(io.Fail(file, "holds more screens than the " + std::to_string(kLastRecordNumber) +
+      return Refused<Loaded>(io.Fail(file, "holds more screens than the " + std::to_string(kLastRecordNumber) +
                                             " that can be numbered"));
     }
     selection.first = 1;
     selection.last = count;
   } else if (selection.last > count) {
-    return Refused(io.Fail(file, "has " + std::to_string(count) + " screen(s); there is no screen " +
+    return Refused<Loaded>(io.Fail(file, "has " + std::to_string(count) + " screen(s); there is no screen " +
                                           std::to_string(selection.last)));
   }
   ScreenImage image{};
   for (int n = selection.first; n <= selection.last; ++n) {
     const dos::Error error = LoadScreen(file, static_cast<std::uint16_t>(n), image);
-    if (error != dos::kOk) return Refused(io.Fail(file, DiskErrorText(error)));
+    if (error != dos::kOk) return Refused<Loaded>(io.Fail(file, DiskErrorText(error)));
     loaded.records.push_back(image.bytes);
   }
   loaded.first = selection.first;
@@ -105,47 +99,72 @@ std::optional<Format> ChosenFormat(const CommandLine& line, const std::string& p
   return formats::FormatForFileName(pattern);
 }
 
-}  // namespace
+// What the command line asks to write, and where; or the exit code of its usage message.
+struct Plan {
+  RecordSelection selection;
+  std::string pattern;  // OUT, with "%n" where each screen's number goes
+  Format format = Format::kAnsi;
+  bool toOutput = false;
+  int refused = kExitDone;
+};
 
-int ExportCommand(const CommandLine& line, const InterchangeIo& io) {
-  if (line.params.size() != 2) return io.Usage("--export OUT needs a screen file FILE and N");
-  const std::string& file = line.params[0];
+Plan PlanExport(const CommandLine& line, const InterchangeIo& io) {
+  if (line.params.size() != 2) return Refused<Plan>(io.Usage("--export OUT needs a screen file FILE and N"));
+  Plan plan;
   const std::optional<RecordSelection> selection = ParseRecordSelection(line.params[1]);
   if (!selection) {
-    return io.Usage("N is a screen number from 1 to " + std::to_string(kLastRecordNumber) +
-                    ", all, or a range A-B, not \"" + line.params[1] + "\"");
+    return Refused<Plan>(io.Usage("N is a screen number from 1 to " + std::to_string(kLastRecordNumber) +
+                            ", all, or a range A-B, not \"" + line.params[1] + "\""));
   }
+  plan.selection = *selection;
   const std::string& out = line.transferPath;
-  const bool toOutput = out == "-";
-  if (toOutput && line.separate) return io.Usage("--separate writes files, which - is not");
-  const std::string pattern = line.separate && !HasNumberMark(out) ? SeparateNames(out) : out;
-  const std::optional<Format> format = ChosenFormat(line, pattern, toOutput);
+  plan.toOutput = out == "-";
+  if (plan.toOutput && line.separate) return Refused<Plan>(io.Usage("--separate writes files, which - is not"));
+  plan.pattern = line.separate && !HasNumberMark(out) ? SeparateNames(out) : out;
+  const std::optional<Format> format = ChosenFormat(line, plan.pattern, plan.toOutput);
+  if (!format && !line.formatName.empty()) {
+    return Refused<Plan>(
+        io.Usage("--format " + line.formatName + " names no format (" + FormatList(false, "") + ")"));
+  }
+  if (!format && plan.toOutput) return Refused<Plan>(io.Usage("standard output needs --format NAME"));
   if (!format) {
-    if (!line.formatName.empty()) {
-      return io.Usage("--format " + line.formatName + " names no format (" + FormatList(false, "") + ")");
-    }
-    if (toOutput) return io.Usage("standard output needs --format NAME");
-    return io.Usage(pattern + ": its extension names no format; give --format NAME");
+    return Refused<Plan>(io.Usage(plan.pattern + ": its extension names no format; give --format NAME"));
   }
-  const std::string_view formatName = formats::InfoOf(*format).name;
-  if (toOutput && io.outputIsTerminal && !SafeOnTerminal(*format)) {
-    return io.Usage("standard output is a terminal, which is not sent " + std::string(formatName) +
-                    " bytes: redirect it, or use --format utf8ans");
+  plan.format = *format;
+  if (plan.toOutput && io.outputIsTerminal && !SafeOnTerminal(plan.format)) {
+    return Refused<Plan>(io.Usage("standard output is a terminal, which is not sent " +
+                            std::string(formats::InfoOf(plan.format).name) +
+                            " bytes: redirect it, or use --format utf8ans"));
   }
-  const Loaded loaded = LoadSelection(file, *selection, io);
-  if (loaded.exitCode != kExitDone) return loaded.exitCode;
-  formats::ExportOptions options = line.render;
-  options.date = io.date;
-  if (toOutput) return WriteOutput(file, *format, loaded, options, io);
-  if (!HasNumberMark(pattern)) return WriteFile(pattern, file, *format, loaded.records, loaded.first, options, io);
-  const int last = loaded.first + static_cast<int>(loaded.records.size()) - 1;
+  return plan;
+}
+
+// One file a screen, each named by its number zero-padded to the widest.
+int WriteEach(const Plan& plan, const std::string& file, const Loaded& loaded,
+              const formats::ExportOptions& options, const InterchangeIo& io) {
+  const int width = DigitsOf(loaded.first + static_cast<int>(loaded.records.size()) - 1);
   for (std::size_t i = 0; i < loaded.records.size(); ++i) {
     const int n = loaded.first + static_cast<int>(i);
-    const int code = WriteFile(NumberedName(pattern, n, DigitsOf(last)), file, *format,
+    const int code = WriteFile(NumberedName(plan.pattern, n, width), file, plan.format,
                                std::span(&loaded.records[i], 1), n, options, io);
     if (code != kExitDone) return code;
   }
   return kExitDone;
+}
+
+}  // namespace
+
+int ExportCommand(const CommandLine& line, const InterchangeIo& io) {
+  const Plan plan = PlanExport(line, io);
+  if (plan.refused != kExitDone) return plan.refused;
+  const std::string& file = line.params[0];
+  const Loaded loaded = LoadSelection(file, plan.selection, io);
+  if (loaded.refused != kExitDone) return loaded.refused;
+  formats::ExportOptions options = line.render;
+  options.date = io.date;
+  if (plan.toOutput) return WriteOutput(file, plan.format, loaded, options, io);
+  if (HasNumberMark(plan.pattern)) return WriteEach(plan, file, loaded, options, io);
+  return WriteFile(plan.pattern, file, plan.format, loaded.records, loaded.first, options, io);
 }
 
 }  // namespace vorlay

@@ -29,8 +29,12 @@ Key Remark(Editor& ed, std::string_view remark, const std::string& message) {
 Key WriteExport(Editor& ed, const std::string& name) {
   EditorState& st = ed.state;
   const std::optional<formats::Format> format = formats::FormatForFileName(name);
-  if (!format) return Refuse(ed, "No format has that extension: use one of those above - press any key.", attr::kPanel);
-  if (SameFile(name, st.fileName)) return Refuse(ed, "That is the screen file being edited - press any key.", attr::kPanel);
+  if (!format) {
+    return Refuse(ed, "No format has that extension: use one of those above - press any key.", attr::kPanel);
+  }
+  if (SameFile(name, st.fileName)) {
+    return Refuse(ed, "That is the screen file being edited - press any key.", attr::kPanel);
+  }
   formats::ExportOptions options;
   options.date = TodayAsSauceDate();
   options.name = name;
@@ -64,9 +68,9 @@ Key ReadImport(Editor& ed, const std::string& name, std::int16_t n) {
   return Key{};
 }
 
-// Runs a panel that asks its own fields and acts, with the cursor put back afterwards.
+// Runs a panel over the design, which backupImage keeps, and puts the cursor back after it.
 template <typename Panel>
-Key KeepingCursor(Editor& ed, Panel panel) {
+Key RunPanel(Editor& ed, Panel panel) {
   const int x = ed.console.CursorX();
   const int y = ed.console.CursorY();
   ed.screen.SaveScreen(ed.state.backupImage());
@@ -88,7 +92,7 @@ std::string SuggestedExportName(const std::string& fileName, std::int16_t n) {
 }
 
 Key ExportScreenDialog(Editor& ed) {
-  return KeepingCursor(ed, [&ed] {
+  return RunPanel(ed, [&ed] {
     DrawDialogPanel(ed, "Export the screen to which file? (ESC cancels)",
                     "Formats by extension: " + FormatList(false, "."));
     const std::string suggestion = SuggestedExportName(ed.state.fileName, ed.state.screenNumber);
@@ -99,7 +103,7 @@ Key ExportScreenDialog(Editor& ed) {
 }
 
 Key ImportScreenDialog(Editor& ed) {
-  return KeepingCursor(ed, [&ed] {
+  return RunPanel(ed, [&ed] {
     DrawDialogPanel(ed, "Import which file onto the screen? (ESC cancels)", "Screen number in the file: ");
     ShowDialogNumber(ed, kImportNumberX, 1);
     const std::optional<std::string> name = AskName(ed, "");

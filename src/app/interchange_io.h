@@ -39,6 +39,15 @@ struct InterchangeIo {
 
 InterchangeIo ProcessInterchangeIo();
 
+// A step of a conversion (a plan, the records read) that stopped at a message: its
+// `refused` holds the exit code to return.
+template <typename Step>
+Step Refused(int exitCode) {
+  Step step;
+  step.refused = exitCode;
+  return step;
+}
+
 // A failed store or load as a message says it; the codes themselves are never shown.
 std::string DiskErrorText(dos::Error error);
 

@@ -35,7 +35,9 @@ int DigitsOf(int n) { return static_cast<int>(std::to_string(n).size()); }
 
 std::string NumberedName(std::string_view pattern, int n, int width) {
   std::string digits = std::to_string(n);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < width) {
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+  }
   std::string name;
   for (std::size_t at = 0;;) {
     const std::size_t mark = pattern.find(kNumberMark, at);
