@@ -139,7 +139,7 @@ std::string UsageText() {
          "                  written as one tall picture (one page, one array) unless OUT\n"
          "                  holds %n, which becomes each screen's number, zero-padded\n"
          "  --separate      one file per screen, OUT's name with -%n before its extension\n"
-         "  --import IN     read IN into screen NUMBER of FILE (at most one past the last);\n"
+         "  --import IN     read IN into screen NUMBER of FILE, at most one past its last;\n"
          "                  a taller picture fills the screens after it too\n"
          "  --format NAME   the format, over what OUT's or IN's extension says: ans,\n"
          "                  utf8ans, bin, xb, png, html, txt or c (png, html and c are\n"
