@@ -3,8 +3,8 @@
 // dialog does, so that the command ends keeping its work like any other.
 #include "app/interchange_dialogs.h"
 
-#include <algorithm>
 #include <optional>
+#include <span>
 
 #include "app/interchange_files.h"
 #include "app/screen_dialogs.h"
