@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/commands.h"
+#include "app/interchange_dialogs.h"
 #include "app/screen_dialogs.h"
 #include "core/cursor_keys.h"
 #include "core/panels.h"
@@ -78,6 +79,8 @@ constexpr std::array kBindings = {
     Binding{scan::kF10, BlockMode},
     Binding{scan::kAltR, ReadScreenDialog},
     Binding{scan::kAltW, SaveScreenDialog},
+    Binding{scan::kAltE, ExportScreenDialog},
+    Binding{scan::kAltI, ImportScreenDialog},
 };
 
 }  // namespace

@@ -1,45 +1,42 @@
-// Escaping by the locale's own idea of a printable character.
+// Escaping for messages.
 #include "app/message_text.h"
 
+#include <cstdint>
 #include <cstdio>
-#include <cwchar>
-#include <cwctype>
+#include <span>
+
+#include "formats/glyphs.h"
 
 namespace vorlay {
 
 namespace {
 
-std::string Escaped(unsigned char byte) {
+std::string Escaped(std::uint8_t byte) {
   if (byte == 0x1B) return "\\e";
-  char text[5];
+  char text[8];
   std::snprintf(text, sizeof text, "\\x%02x", byte);
   return text;
 }
 
-// The length of the printable character at the start of `text`, or 0.
-std::size_t PrintableLength(std::string_view text) {
-  std::mbstate_t state{};
-  wchar_t ch = 0;
-  const std::size_t length = std::mbrtowc(&ch, text.data(), text.size(), &state);
-  if (length == 0 || length > text.size()) return 0;  // a zero byte, or not a whole character
-  return std::iswprint(static_cast<std::wint_t>(ch)) ? length : 0;
-}
+// C0, DEL and C1 act on terminals; C1 does so in UTF-8 too (U+0080-U+009F).
+bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch < 0xA0); }
 
 }  // namespace
 
-std::string PrintableText(std::string_view text) {
-  std::string out;
-  while (!text.empty()) {
-    const std::size_t length = PrintableLength(text);
-    if (length > 0) {
-      out.append(text.substr(0, length));
-      text.remove_prefix(length);
+std::string Printable(std::string_view text) {
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  std::string shown;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const formats::Utf8Char decoded = formats::DecodeUtf8(bytes, at);
+    if (decoded.valid && !IsControl(decoded.ch)) {
+      shown.append(text.substr(at, decoded.length));
+      at += decoded.length;
     } else {
-      out += Escaped(static_cast<unsigned char>(text[0]));
-      text.remove_prefix(1);
+      shown += Escaped(bytes[at]);
+      ++at;
     }
   }
-  return out;
+  return shown;
 }
 
 }  // namespace vorlay

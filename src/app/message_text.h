@@ -1,6 +1,6 @@
-// Text from outside (an argument, an environment variable) inside a message on the
-// terminal: characters the locale can print stay, every other byte is shown escaped, so
-// that no control sequence reaches the terminal through a message.
+// Names and texts from outside (file names, option values) as a message shows them on a
+// terminal: printable UTF-8 as it is, every control byte and every byte that is not part of
+// printable UTF-8 escaped ("\e", "\x9b"), so a message can never act on the terminal.
 #pragma once
 
 #include <string>
@@ -8,7 +8,6 @@
 
 namespace vorlay {
 
-// ESC shows as \e, any other byte that is not part of a printable character as \xNN.
-std::string PrintableText(std::string_view text);
+std::string Printable(std::string_view text);
 
 }  // namespace vorlay

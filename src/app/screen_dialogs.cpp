@@ -64,72 +64,17 @@ constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC can
                                  .operation = Load,
                                  .failure = ReadFailure};
 
-// The current name travels through the code page's table: shown as its glyphs, and kept
-// as its own bytes where the user leaves it as shown.
-void DrawPanel(Editor& ed, const DialogKind& kind, const Cp437Text& shownName) {
+void DrawPanel(Editor& ed, const DialogKind& kind) {
   const EditorState& st = ed.state;
-  ScreenLib& screen = ed.screen;
-  DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
-  screen.WriteAt(Compass::kEast, kind.title, 2, 2, attr::kPanel);
-  screen.WriteAt(Compass::kEast, kind.prompt, 2, kNumberY, attr::kPanel);
+  DrawDialogPanel(ed, kind.title, kind.prompt);
   if (st.fileName.empty()) return;
-  // A name longer than the field is shown clipped; left untouched it is still used whole.
-  screen.WriteAt(Compass::kEast, std::string_view(shownName.codes).substr(0, kNameWidth), kNameX, kNameY,
-                 attr::kPanel);
-  screen.WriteAt(Compass::kEast, IntStr(st.screenNumber, kNumberWidth), kind.numberX, kNumberY,
-                 attr::kPanel);
+  ShowDialogName(ed, st.fileName);
+  ShowDialogNumber(ed, kind.numberX, st.screenNumber);
 }
 
 // The text of a field as the screen shows it, blanks stripped from both ends.
 std::string ReadBackField(Editor& ed, int x, int y, int count) {
   return TrimChar(ed.screen.ReadScreenText(Flow::kAcross, x, y, count), ' ');
-}
-
-// The file name, or nothing after Esc. Nothing typed keeps the current name.
-std::optional<std::string> AskName(Editor& ed, Cp437Text shownName) {
-  const ScreenLib::FieldInput typed =
-      ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel);
-  if (typed.exitKey == key::kEsc) return std::nullopt;
-  if (TrimChar(typed.text, ' ').empty()) return ed.state.fileName;
-  // A character typed stands for itself, even the '?' that stood in for one the code page lacks.
-  for (std::size_t i = 0; i < typed.text.size() && i < shownName.codes.size(); ++i) {
-    if (typed.text[i] != ' ') shownName.sources[i] = Cp437Utf8(static_cast<std::uint8_t>(typed.text[i]));
-  }
-  const std::string cells = ed.screen.ReadScreenText(Flow::kAcross, kNameX, kNameY, kNameWidth);
-  return TrimChar(Utf8FromCp437(cells, shownName), ' ');
-}
-
-// The screen number, or nothing after Esc. Nothing typed keeps the current number.
-std::optional<std::int16_t> AskNumber(Editor& ed, const DialogKind& kind) {
-  const ScreenLib::FieldInput typed = ed.screen.InputField(kind.numberX, kNumberY, "II", attr::kPanel);
-  if (typed.exitKey == key::kEsc) return std::nullopt;
-  if (TrimChar(typed.text, ' ').empty()) return ed.state.screenNumber;
-  // The field holds only digits, blanks and the sign of a shown negative number; should it
-  // ever fail to convert, 0 is refused below like any number before the first record.
-  const Int16Text n = TextToInt16(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth));
-  return n.badAt == 0 ? n.value : std::int16_t{0};
-}
-
-// The message on the panel's last row, a key, and the design back; gives that key.
-Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
-  const Key key = MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
-  ed.screen.RestoreScreen(ed.state.backupImage());
-  return key;
-}
-
-// The message that refuses n for this file, or nothing when n may go to the disk.
-std::optional<std::string> RangeRefusal(const RecordCheck& check) {
-  switch (check.fit) {
-    // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
-    case RecordFit::kBeforeFirst:
-      return "Screen number too small: Screens are numbered from 1 - press any key.";
-    case RecordFit::kPastEnd:
-      return "Screen number too large: File has " + std::to_string(check.count) +
-             " screen(s) - press any key.";
-    case RecordFit::kFits:
-    case RecordFit::kAppends: break;
-  }
-  return std::nullopt;
 }
 
 // Returns the key that closed the dialog: Esc from a field, the key that dismissed a
@@ -138,16 +83,15 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.backupImage());
-  const Cp437Text shownName = Cp437FromUtf8(st.fileName);
-  DrawPanel(ed, kind, shownName);
-  const std::optional<std::string> name = AskName(ed, shownName);
-  const std::optional<std::int16_t> n = name ? AskNumber(ed, kind) : std::nullopt;
+  DrawPanel(ed, kind);
+  const std::optional<std::string> name = AskName(ed, st.fileName);
+  const std::optional<std::int16_t> n = name ? AskNumber(ed, kind.numberX, st.screenNumber) : std::nullopt;
   if (!n) {
     screen.RestoreScreen(st.backupImage());
     return key::kEsc;
   }
   const RecordCheck check = CheckRecordNumber(*name, *n, kind.use);
-  if (const auto refusal = RangeRefusal(check)) return Refuse(ed, *refusal, attr::kPanel);
+  if (const auto refusal = RangeMessage(check)) return Refuse(ed, *refusal, attr::kPanel);
   // The panel with the user's entries waits aside while the design is on the display.
   screen.SaveScreen(st.panelImage());
   screen.RestoreScreen(st.backupImage());
@@ -163,6 +107,68 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
 }
 
 }  // namespace
+
+void DrawDialogPanel(Editor& ed, std::string_view title, std::string_view prompt) {
+  DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
+  ed.screen.WriteAt(Compass::kEast, title, 2, 2, attr::kPanel);
+  ed.screen.WriteAt(Compass::kEast, prompt, 2, kNumberY, attr::kPanel);
+}
+
+void ShowDialogName(Editor& ed, std::string_view name) {
+  // A name longer than the field is shown clipped; left untouched it is still used whole.
+  const std::string codes = Cp437FromUtf8(name).codes;
+  ed.screen.WriteAt(Compass::kEast, std::string_view(codes).substr(0, kNameWidth), kNameX, kNameY, attr::kPanel);
+}
+
+void ShowDialogNumber(Editor& ed, int x, std::int16_t n) {
+  ed.screen.WriteAt(Compass::kEast, IntStr(n, kNumberWidth), x, kNumberY, attr::kPanel);
+}
+
+std::optional<std::string> AskName(Editor& ed, const std::string& current, ScreenLib::FieldStart start) {
+  const ScreenLib::FieldInput typed =
+      ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel, start);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return current;
+  // The field shows `current` as ShowDialogName put it; what the user left of it keeps its
+  // own bytes, and a character typed stands for itself, even the '?' that stood in for
+  // one the code page lacks.
+  Cp437Text shown = Cp437FromUtf8(current);
+  for (std::size_t i = 0; i < typed.text.size() && i < shown.codes.size(); ++i) {
+    if (typed.text[i] != ' ') shown.sources[i] = Cp437Utf8(static_cast<std::uint8_t>(typed.text[i]));
+  }
+  const std::string cells = ed.screen.ReadScreenText(Flow::kAcross, kNameX, kNameY, kNameWidth);
+  return TrimChar(Utf8FromCp437(cells, shown), ' ');
+}
+
+std::optional<std::int16_t> AskNumber(Editor& ed, int x, std::int16_t current, ScreenLib::FieldStart start) {
+  const ScreenLib::FieldInput typed = ed.screen.InputField(x, kNumberY, "II", attr::kPanel, start);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return current;
+  // The field holds only digits, blanks and the sign of a shown negative number; should it
+  // ever fail to convert, 0 is refused like any number before the first record.
+  const Int16Text n = TextToInt16(ReadBackField(ed, x, kNumberY, kNumberWidth));
+  return n.badAt == 0 ? n.value : std::int16_t{0};
+}
+
+std::optional<std::string> RangeMessage(const RecordCheck& check) {
+  switch (check.fit) {
+    // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
+    case RecordFit::kBeforeFirst:
+      return "Screen number too small: Screens are numbered from 1 - press any key.";
+    case RecordFit::kPastEnd:
+      return "Screen number too large: File has " + std::to_string(check.count) +
+             " screen(s) - press any key.";
+    case RecordFit::kFits:
+    case RecordFit::kAppends: break;
+  }
+  return std::nullopt;
+}
+
+Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
+  const Key key = MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
+  ed.screen.RestoreScreen(ed.state.backupImage());
+  return key;
+}
 
 void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n) {
   st.fileName = name;

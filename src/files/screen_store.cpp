@@ -45,15 +45,16 @@ dos::Error ReadRecords(const std::string& name, std::uint16_t first, std::uint32
 }
 
 // The record count is judged again under the lock, where no other store can change it.
-dos::Error WriteLockedRecord(dos::File& file, std::uint16_t n, RecordFit checked, const std::uint8_t* cells) {
+dos::Error WriteLocked(dos::File& file, std::uint16_t first, RecordFit checked,
+                       std::span<const std::uint8_t> records) {
   const dos::Error lockError = file.LockExclusive();
   if (lockError != dos::kOk) return lockError;
   const dos::Result<std::int64_t> size = file.Size();
   if (size.error != dos::kOk) return size.error;
   const std::int64_t count = size.value / kRecordBytes;
-  if (n > count + 1) return dos::kSeekError;
-  if (checked == RecordFit::kAppends && n <= count) return dos::kFileExists;
-  return file.WriteAt(RecordOffset(n), cells, kRecordBytes);
+  if (first > count + 1) return dos::kSeekError;
+  if (checked == RecordFit::kAppends && first <= count) return dos::kFileExists;
+  return file.WriteAt(RecordOffset(first), records.data(), records.size());
 }
 
 }  // namespace
@@ -79,12 +80,17 @@ dos::Error LoadScreens(const std::string& name, std::uint16_t first, std::uint16
 }
 
 dos::Error StoreScreen(const Video& video, const std::string& name, std::uint16_t n, RecordFit checked) {
-  if (n < 1) return dos::kSeekError;
+  return StoreRecords(name, n, video.Bytes(), checked);
+}
+
+dos::Error StoreRecords(const std::string& name, std::uint16_t first, std::span<const std::uint8_t> records,
+                        RecordFit checked) {
+  if (first < 1) return dos::kSeekError;
   if (NameUnusable(name)) return dos::kPathNotFound;
   dos::File file;
   const dos::Error openError = file.OpenOrCreateWrite(name);
   if (openError != dos::kOk) return openError;
-  const dos::Error writeError = WriteLockedRecord(file, n, checked, video.Bytes().data());
+  const dos::Error writeError = WriteLocked(file, first, checked, records);
   const dos::Error closeError = file.Close();
   return writeError != dos::kOk ? writeError : closeError;
 }

@@ -46,5 +46,9 @@ RecordCheck CheckRecordNumber(const std::string& name, std::int16_t n, RecordUse
 // under the lock an append whose record is there now is refused with 80 (kFileExists)
 // rather than written over, and a record past a gap with 25.
 dos::Error StoreScreen(const Video& video, const std::string& name, std::uint16_t n, RecordFit checked);
+// Writes `records` (whole records, back to back) from record `first` on in one positioned
+// write, as StoreScreen writes one: an import that fills several records at once.
+dos::Error StoreRecords(const std::string& name, std::uint16_t first, std::span<const std::uint8_t> records,
+                        RecordFit checked);
 
 }  // namespace vorlay

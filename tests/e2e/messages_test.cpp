@@ -43,7 +43,8 @@ TEST(Messages, ShowControlBytesFromOutsideEscaped) {
     std::string shown;
   };
   const Case cases[] = {
-      {"an option", {"--\x1b[2J\x07"}, "xterm-256color", "vorlay: unknown option --\\e[2J\\x07\r\n"},
+      {"an option", {"--\x1b[2J\x07"}, "xterm-256color",
+       "vorlay: unknown option --\\e[2J\\x07 (vorlay --help lists the options)\r\n"},
       {"TERM", {}, "x\x1b[31m", "vorlay: cannot drive the terminal \"x\\e[31m\"\r\n"},
   };
   for (const Case& c : cases) {
