@@ -31,6 +31,6 @@ struct Cp437Text {
 Cp437Text Cp437FromUtf8(std::string_view utf8);
 // Codes read back off the screen as UTF-8: where a code is still the one `shown` put in
 // its place, the bytes it stood for, kept whole; anywhere else the code's glyph.
-std::string Utf8FromCp437(std::string_view codes, const Cp437Text& shown = {});
+std::string Utf8FromCp437(std::string_view codes, const Cp437Text& shown);
 
 }  // namespace vorlay

@@ -36,11 +36,10 @@ class TerminalInput {
   void Take(const DecodeStep& step, bool deliver);
   void PassTime(bool deliver);
 
-  std::vector<Key> undelivered_;
-
   KeyDecoder decoder_;
   int wakeFd_;
   std::deque<Key> keys_;
+  std::vector<Key> undelivered_;  // what the current Drain hands back
   Clock::time_point lastInput_ = Clock::now();
   bool resized_ = false;
   bool hungUp_ = false;

@@ -33,13 +33,14 @@ class TerminalSignals {
   [[noreturn]] static void EndBy(int signal);
 
  private:
-  int wakeRead_ = -1;
-  int wakeWrite_ = -1;
-  struct sigaction oldStop_[3]{};
   struct SavedAction {
     int signal;
     struct sigaction action;
   };
+
+  int wakeRead_ = -1;
+  int wakeWrite_ = -1;
+  struct sigaction oldStop_[3]{};
   struct sigaction oldContinue_{};
   struct sigaction oldFileSizeLimit_{};
   std::vector<SavedAction> oldFatal_;
