@@ -85,13 +85,7 @@ Error File::OpenOrCreateWrite(const std::string& name) {
   return CheckRegular();
 }
 
-Error File::LockExclusive() {
-  int result;
-  do {
-    result = ::flock(fd_, LOCK_EX);
-  } while (result != 0 && errno == EINTR);
-  return result == 0 ? kOk : FromErrno(errno);
-}
+Error File::LockExclusive() { return ::flock(fd_, LOCK_EX) == 0 ? kOk : FromErrno(errno); }
 
 Result<std::int64_t> File::Size() {
   struct stat st {};

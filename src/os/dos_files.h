@@ -50,6 +50,8 @@ class File {
   // it covered); only a missing file is created, exclusively.
   Error OpenOrCreateWrite(const std::string& name);
   // Waits for the advisory lock (flock) that writers of the file take; closing releases it.
+  // A signal ends the wait with a failure, so that a lock another program never gives up
+  // cannot hold off a signal that asks the editor to stop.
   Error LockExclusive();
   Result<std::int64_t> Size();
   // Reads up to `bytes` at `offset`; the value counts what arrived (short at end of file).
