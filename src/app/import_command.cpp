@@ -15,6 +15,7 @@ namespace {
 // Where the screens go and how IN is read; or the exit code of the message that refused it.
 struct Plan {
   int n = 0;
+  RecordFit checked = RecordFit::kFits;  // how n stood against FILE, judged again as it is written
   std::optional<formats::Format> format;  // nothing: as IN's name or bytes say
   int refused = kExitDone;
 };
@@ -44,6 +45,7 @@ Plan PlanImport(const CommandLine& line, const InterchangeIo& io) {
                                            " screen(s); an import starts at screen " +
                                            std::to_string(check.count + 1) + " at the latest"));
   }
+  plan.checked = check.fit;
   return plan;
 }
 
@@ -68,7 +70,7 @@ int ImportCommand(const CommandLine& line, const InterchangeIo& io) {
     records.insert(records.end(), record.begin(), record.end());
   }
   const std::string& file = line.params[0];
-  const dos::Error error = StoreRecords(file, static_cast<std::uint16_t>(plan.n), records);
+  const dos::Error error = StoreRecords(file, static_cast<std::uint16_t>(plan.n), records, plan.checked);
   return error == dos::kOk ? kExitDone : io.Fail(file, DiskErrorText(error));
 }
 

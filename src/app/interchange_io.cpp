@@ -39,6 +39,7 @@ std::string DiskErrorText(dos::Error error) {
     case dos::kNoHandles: return "too many files open";
     case dos::kAccessDenied: return "access denied, or not a regular file";
     case dos::kShortWrite: return "the disk is full or the file may grow no larger";
+    case dos::kFileExists: return "another program added that screen first";
     default: return "disk error";
   }
 }

@@ -8,6 +8,7 @@
 
 #include "app/number_text.h"
 #include "cells/attributes.h"
+#include "cells/cp437.h"
 #include "core/panels.h"
 #include "files/screen_store.h"
 #include "screen/strings.h"
@@ -24,7 +25,7 @@ constexpr int kNumberWidth = 2;
 constexpr int kMessageX = 2;
 constexpr int kMessageY = 5;
 
-using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::uint16_t n);
+using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::uint16_t n, RecordFit checked);
 
 // Where the twins differ.
 struct DialogKind {
@@ -34,15 +35,19 @@ struct DialogKind {
   // Saving may append a record to the file; reading may only name one it has.
   RecordUse use;
   DiskOperation operation;
-  const char* diskError;
+  PanelMessage (*failure)(dos::Error error, std::int16_t n);
 };
 
-dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n) {
-  return StoreScreen(ed.video, name, n);
+dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n, RecordFit checked) {
+  return StoreScreen(ed.video, name, n, checked);
 }
 
-dos::Error Load(Editor& ed, const std::string& name, std::uint16_t n) {
+dos::Error Load(Editor& ed, const std::string& name, std::uint16_t n, RecordFit) {
   return LoadScreen(name, n, ed.state.backupImage());
+}
+
+PanelMessage ReadFailure(dos::Error, std::int16_t) {
+  return {"Disk read error - press any key", attr::kDiskError};
 }
 
 constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cancels)",
@@ -50,14 +55,14 @@ constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cance
                                  .numberX = 25,
                                  .use = RecordUse::kStore,
                                  .operation = Store,
-                                 .diskError = "Disk write error - press any key"};
+                                 .failure = StoreFailure};
 
 constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC cancels)",
                                  .prompt = "Screen number: ",
                                  .numberX = 17,
                                  .use = RecordUse::kLoad,
                                  .operation = Load,
-                                 .diskError = "Disk read error - press any key"};
+                                 .failure = ReadFailure};
 
 void DrawPanel(Editor& ed, const DialogKind& kind) {
   const EditorState& st = ed.state;
@@ -70,12 +75,6 @@ void DrawPanel(Editor& ed, const DialogKind& kind) {
 // The text of a field as the screen shows it, blanks stripped from both ends.
 std::string ReadBackField(Editor& ed, int x, int y, int count) {
   return TrimChar(ed.screen.ReadScreenText(Flow::kAcross, x, y, count), ' ');
-}
-
-// The message that refuses n for this file, or nothing when n may go to the disk.
-std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::string& name,
-                                        std::int16_t n) {
-  return RangeMessage(CheckRecordNumber(name, n, kind.use));
 }
 
 // Returns the key that closed the dialog: Esc from a field, the key that dismissed a
@@ -91,13 +90,16 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
     screen.RestoreScreen(st.backupImage());
     return key::kEsc;
   }
-  if (const auto refusal = RangeRefusal(kind, *name, *n)) return Refuse(ed, *refusal, attr::kPanel);
+  const RecordCheck check = CheckRecordNumber(*name, *n, kind.use);
+  if (const auto refusal = RangeMessage(check)) return Refuse(ed, *refusal, attr::kPanel);
   // The panel with the user's entries waits aside while the design is on the display.
   screen.SaveScreen(st.panelImage());
   screen.RestoreScreen(st.backupImage());
-  if (kind.operation(ed, *name, static_cast<std::uint16_t>(*n)) != dos::kOk) {
+  const dos::Error error = kind.operation(ed, *name, static_cast<std::uint16_t>(*n), check.fit);
+  if (error != dos::kOk) {
     screen.RestoreScreen(st.panelImage());
-    return Refuse(ed, kind.diskError, attr::kDiskError);
+    const PanelMessage failure = kind.failure(error, *n);
+    return Refuse(ed, failure.text, failure.attr);
   }
   SetCurrentFile(st, *name, *n);
   screen.RestoreScreen(st.backupImage());
@@ -114,7 +116,8 @@ void DrawDialogPanel(Editor& ed, std::string_view title, std::string_view prompt
 
 void ShowDialogName(Editor& ed, std::string_view name) {
   // A name longer than the field is shown clipped; left untouched it is still used whole.
-  ed.screen.WriteAt(Compass::kEast, name.substr(0, kNameWidth), kNameX, kNameY, attr::kPanel);
+  const std::string codes = Cp437FromUtf8(name).codes;
+  ed.screen.WriteAt(Compass::kEast, std::string_view(codes).substr(0, kNameWidth), kNameX, kNameY, attr::kPanel);
 }
 
 void ShowDialogNumber(Editor& ed, int x, std::int16_t n) {
@@ -126,7 +129,15 @@ std::optional<std::string> AskName(Editor& ed, const std::string& current, Scree
       ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel, start);
   if (typed.exitKey == key::kEsc) return std::nullopt;
   if (TrimChar(typed.text, ' ').empty()) return current;
-  return ReadBackField(ed, kNameX, kNameY, kNameWidth);
+  // The field shows `current` as ShowDialogName put it; what the user left of it keeps its
+  // own bytes, and a character typed stands for itself, even the '?' that stood in for
+  // one the code page lacks.
+  Cp437Text shown = Cp437FromUtf8(current);
+  for (std::size_t i = 0; i < typed.text.size() && i < shown.codes.size(); ++i) {
+    if (typed.text[i] != ' ') shown.sources[i] = Cp437Utf8(static_cast<std::uint8_t>(typed.text[i]));
+  }
+  const std::string cells = ed.screen.ReadScreenText(Flow::kAcross, kNameX, kNameY, kNameWidth);
+  return TrimChar(Utf8FromCp437(cells, shown), ' ');
 }
 
 std::optional<std::int16_t> AskNumber(Editor& ed, int x, std::int16_t current, ScreenLib::FieldStart start) {
@@ -147,7 +158,8 @@ std::optional<std::string> RangeMessage(const RecordCheck& check) {
     case RecordFit::kPastEnd:
       return "Screen number too large: File has " + std::to_string(check.count) +
              " screen(s) - press any key.";
-    case RecordFit::kFits: break;
+    case RecordFit::kFits:
+    case RecordFit::kAppends: break;
   }
   return std::nullopt;
 }

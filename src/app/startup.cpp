@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "app/edit_loop.h"
 #include "app/number_text.h"
@@ -20,16 +21,23 @@ namespace vorlay {
 namespace {
 
 constexpr const char* kHelpFileName = "Help16.Vor";
+constexpr std::uint16_t kOpeningScreenRecord = 4;  // after the three help pages
 constexpr std::size_t kImagesNeeded = kHeapBytes;
 
+// A help file without all four records whole would give blank pages: it is passed over.
+bool HoldsHelp(const std::string& path) {
+  const dos::Result<std::int32_t> size = GetFileSize(path);
+  return size.error == dos::kOk && size.value / kRecordBytes >= kOpeningScreenRecord;
+}
+
 // The help file by its bare name in the current directory, else in the help locations.
-std::string HelpFilePath(const Editor& ed) {
-  if (GetFileSize(kHelpFileName).error == dos::kOk) return kHelpFileName;
+std::optional<std::string> FindHelpFile(const Editor& ed) {
+  if (HoldsHelp(kHelpFileName)) return kHelpFileName;
   for (const std::string& dir : ed.help.directories) {
     const std::string candidate = dir + "/" + kHelpFileName;
-    if (GetFileSize(candidate).error == dos::kOk) return candidate;
+    if (HoldsHelp(candidate)) return candidate;
   }
-  return kHelpFileName;
+  return std::nullopt;
 }
 
 void StartUntitled(EditorState& st) {
@@ -43,9 +51,10 @@ void OpenNamedScreen(Editor& ed) {
   // The name is kept exactly as given: file names here are case-sensitive.
   const std::string& name = ed.params[0];
   const Int16Text n = TextToInt16(ed.params[1]);
-  // Records count from 1; a number below that takes the path of an unreadable file.
+  // Only a record the file holds whole opens, as in the read dialog; any other number
+  // takes the path of an unreadable file.
   const bool opened =
-      n.badAt == 0 && n.value >= 1 &&
+      n.badAt == 0 && CheckRecordNumber(name, n.value, RecordUse::kLoad).fit == RecordFit::kFits &&
       LoadScreen(name, static_cast<std::uint16_t>(n.value), st.backupImage()) == dos::kOk;
   if (!opened) {
     StartUntitled(st);
@@ -55,9 +64,9 @@ void OpenNamedScreen(Editor& ed) {
   ed.screen.RestoreScreen(st.backupImage());
 }
 
-void ShowOpeningScreen(Editor& ed, const std::string& helpFile) {
+void ShowOpeningScreen(Editor& ed, const std::optional<std::string>& helpFile) {
   EditorState& st = ed.state;
-  if (LoadScreen(helpFile, 4, st.panelImage()) == dos::kOk) {
+  if (helpFile && LoadScreen(*helpFile, kOpeningScreenRecord, st.panelImage()) == dos::kOk) {
     ed.screen.RestoreScreen(st.panelImage());
     // The code alone is tested: a typed ";" (59) opens the help as F1 does.
     const std::uint8_t code = FinalCode(WaitKey(ed));
@@ -132,8 +141,8 @@ void InitEditor(Editor& ed) {
   st.frameStyle = 1;
   ed.console.ClearScreen();
   ed.screen.SaveScreen(st.chartImage());
-  const std::string helpFile = HelpFilePath(ed);
-  st.helpLoaded = LoadScreens(helpFile, 1, 3, st.helpPages()) == dos::kOk;
+  const std::optional<std::string> helpFile = FindHelpFile(ed);
+  st.helpLoaded = helpFile && LoadScreens(*helpFile, 1, 3, st.helpPages()) == dos::kOk;
   if (ed.params.size() == 2) {
     OpenNamedScreen(ed);
   } else {

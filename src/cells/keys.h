@@ -34,6 +34,7 @@ constexpr std::uint8_t FinalCode(Key key) { return key.Code(); }
 
 // Character codes.
 namespace code {
+inline constexpr std::uint8_t kCtrlC = 3;
 inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kTab = 9;
 inline constexpr std::uint8_t kEnter = 13;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/editor.h"
+#include "os/dos_files.h"
 
 namespace vorlay {
 
@@ -27,6 +28,14 @@ void DrawPanelBox(Editor& ed, int x1, int y1, int x2, int y2, std::uint16_t styl
                   std::uint8_t attr);
 // `message` at (x, y) in `attr`, then the key that dismisses it ("press any key").
 Key MessageUntilKey(Editor& ed, std::string_view message, int x, int y, std::uint8_t attr);
+// A panel's message in its attribute.
+struct PanelMessage {
+  std::string text;
+  std::uint8_t attr;
+};
+// What a failed store of record n says: that another program appended that record first
+// (the file is as the other program left it), or the disk error.
+PanelMessage StoreFailure(dos::Error error, std::int16_t n);
 // Fixed notation rounded to `decimals`, no point for 0, left-padded to `width`.
 std::string RealStr(double value, int width, int decimals);
 

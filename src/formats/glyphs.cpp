@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cells/cp437.h"
+#include "cells/utf8.h"
 
 namespace vorlay::formats {
 
@@ -23,8 +24,6 @@ const GlyphTable& Glyphs() {
   return table;
 }
 
-bool Continuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
 
 std::string_view GlyphUtf8(std::uint8_t code) { return Glyphs().utf8[code]; }
@@ -36,28 +35,10 @@ std::optional<std::uint8_t> CodeOfGlyph(char32_t ch) {
 }
 
 Utf8Char DecodeUtf8(std::span<const std::uint8_t> bytes, std::size_t at) {
-  const std::uint8_t lead = bytes[at];
-  if (lead < 0x80) return {lead, 1, true};
-  std::size_t length = 0;
-  char32_t ch = 0;
-  char32_t least = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, ch = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, ch = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, ch = lead & 0x07, least = 0x10000;
-  } else {
-    return {};
-  }
-  if (bytes.size() - at < length) return {};
-  for (std::size_t i = 1; i < length; ++i) {
-    if (!Continuation(bytes[at + i])) return {};
-    ch = (ch << 6) | (bytes[at + i] & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-  if (ch < least || (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF) return {};
-  return {ch, length, true};
+  const vorlay::Utf8Char decoded =
+      vorlay::DecodeUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, bytes.size() - at));
+  if (!decoded.ch) return {};
+  return {*decoded.ch, decoded.length, true};
 }
 
 bool IsUtf8(std::span<const std::uint8_t> bytes) {
