@@ -1,0 +1,76 @@
+// Opening a file from the user's disk, and the page's door to it.
+#include "web/opened_file.h"
+
+#include <emscripten.h>
+
+#include <optional>
+
+#include "formats/formats.h"
+
+namespace vorlay::web {
+
+namespace {
+
+std::string BaseName(std::string_view name) {
+  const std::size_t slash = name.find_last_of("/\\");
+  if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  return name.empty() ? "untitled" : std::string(name);
+}
+
+std::string Stem(const std::string& name) {
+  const std::size_t dot = name.find_last_of('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string Screens(std::size_t count) { return std::to_string(count) + (count == 1 ? " screen" : " screens"); }
+
+OpenedFile Imported(const std::string& name, formats::Format format, std::span<const std::uint8_t> bytes) {
+  const formats::ImportResult imported = formats::Import(format, bytes);
+  if (!imported.ok()) return {"", "", name + ": " + imported.error};
+  OpenedFile opened;
+  opened.fileName = Stem(name) + ".scr";
+  for (const formats::Record& record : imported.records) opened.bytes.append(record.begin(), record.end());
+  opened.message = name + " (" + std::string(formats::InfoOf(format).name) + "): " +
+                   Screens(imported.records.size()) + " in the screen file " + opened.fileName +
+                   "; read it with Alt-R";
+  for (const std::string& note : imported.notes) opened.message += "; " + note;
+  return opened;
+}
+
+}  // namespace
+
+OpenedFile OpenForEditing(std::string_view name, std::span<const std::uint8_t> bytes) {
+  const std::string base = BaseName(name);
+  if (const std::optional<formats::Format> format = formats::ImportFormatFor(base, bytes)) {
+    return Imported(base, *format, bytes);
+  }
+  OpenedFile opened{base, std::string(bytes.begin(), bytes.end()), ""};
+  opened.message = base + ": " + Screens(bytes.size() / formats::kRecordBytes) + "; read it with Alt-R";
+  return opened;
+}
+
+}  // namespace vorlay::web
+
+namespace {
+
+// What the page reads back from vorlay_web_open: four 32-bit words.
+struct OpenReply {
+  const char* fileName;
+  const char* message;
+  const char* bytes;
+  std::uint32_t size;
+};
+
+vorlay::web::OpenedFile lastOpened;
+OpenReply reply;
+
+}  // namespace
+
+// The page hands over a file it read from the disk; it writes the working file it is told.
+extern "C" EMSCRIPTEN_KEEPALIVE const OpenReply* vorlay_web_open(const char* name, const std::uint8_t* bytes,
+                                                                std::uint32_t size) {
+  lastOpened = vorlay::web::OpenForEditing(name, std::span(bytes, size));
+  reply = {lastOpened.fileName.c_str(), lastOpened.message.c_str(), lastOpened.bytes.data(),
+           static_cast<std::uint32_t>(lastOpened.bytes.size())};
+  return &reply;
+}
