@@ -1,7 +1,7 @@
 // The page: the module started on the canvas, keys and pasted text fed to it, files opened
 // from the disk and written back, a warning before leaving with unsaved changes. Once the
 // first frame is drawn, <html> gets data-ready="1"; window.vorlay lets scripts read the
-// cells on the screen and the page's timings.
+// cells and the cursor on the screen, and the page's timings.
 import createVorlay from './vorlay.js';
 import { pasteWords, translate } from './keys.js';
 import { Screen } from './screen.js';
@@ -25,7 +25,7 @@ let files = null;
 let filesReady = false;
 let wakeWaiter = null;
 let keyAt = null;
-let cells = null;
+let shownFrame = { cells: null, cursorX: 0, cursorY: 0 };
 let unsaved = false;
 let ended = false;
 
@@ -63,7 +63,9 @@ const vorlayPage = {
       shown: imageAt(frame.shown, width, height),
       hidden: frame.hidden ? imageAt(frame.hidden, width, height) : null,
     });
-    cells = module.HEAPU8.slice(frame.cells, frame.cells + 4000);
+    shownFrame = {
+      cells: module.HEAPU8.slice(frame.cells, frame.cells + 4000), cursorX: frame.cursorX, cursorY: frame.cursorY,
+    };
     if (files && files.sync().length > 0) {
       unsaved = false;
       listFiles();
@@ -190,7 +192,7 @@ for (const box of [ninePixel, ice]) {
   });
 }
 
-window.vorlay = { cells: () => cells, timings };
+window.vorlay = { frame: () => shownFrame, timings };
 
 canvas.focus();
 createVorlay({
