@@ -197,6 +197,13 @@ window.vorlay = { frame: () => shownFrame, timings };
 canvas.focus();
 createVorlay({
   vorlayPage,
+  // The module index.html started compiling.
+  instantiateWasm(imports, receive) {
+    window.vorlayWasm
+      .then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+      .catch((error) => say(`Vorlay could not start: ${error.message}`));
+    return {};
+  },
   preRun: [(started) => {
     module = started;
     started.FS.mkdir(WORKING_DIR);

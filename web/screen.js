@@ -8,6 +8,8 @@ const CURSOR_PHASE_MS = 8 * VGA_FRAME_MS;
 const BLINK_PHASE_MS = 16 * VGA_FRAME_MS;
 const CURSOR_ROWS = [13, 14];  // the scanlines of the BIOS's underline cursor in a 16-row cell
 const CELL_HEIGHT = 16;
+const COLUMNS = 80;
+const ROWS = 25;
 
 export class Screen {
   constructor(canvas) {
@@ -21,15 +23,24 @@ export class Screen {
     requestAnimationFrame((now) => this.tick(now));
   }
 
-  // frame: { shown, hidden (ImageData or null), width, height, cursorX, cursorY, cursorRgba }
+  // frame: { shown, hidden (ImageData or null), width, height, firstRow, rowCount (the rows
+  // drawn anew), cursorX, cursorY, cursorRgba }
   show(frame) {
+    const previous = this.frame;
+    this.frame = frame;
     if (this.canvas.width !== frame.width || this.canvas.height !== frame.height) {
       this.canvas.width = frame.width;
       this.canvas.height = frame.height;
       this.fit();
     }
-    this.frame = frame;
-    this.draw();
+    if (!previous || previous.width !== frame.width) {
+      this.draw();
+      return;
+    }
+    if (frame.rowCount > 0) this.put(0, frame.firstRow * CELL_HEIGHT, frame.width, frame.rowCount * CELL_HEIGHT);
+    const old = this.cursorBox(previous);
+    if (old) this.put(old.x, old.y, old.width, CELL_HEIGHT);
+    this.drawCursor();
   }
 
   // The largest whole multiple of the picture, in device pixels, that the window holds.
@@ -49,25 +60,41 @@ export class Screen {
       cursorOn: still || Math.floor(now / CURSOR_PHASE_MS) % 2 === 0,
       blinkShown: still || Math.floor(now / BLINK_PHASE_MS) % 2 === 0,
     };
-    if (phases.cursorOn !== this.phases.cursorOn || phases.blinkShown !== this.phases.blinkShown) {
-      this.phases = phases;
-      if (this.frame) this.draw();
-    }
+    const blinkTurned = phases.blinkShown !== this.phases.blinkShown;
+    const cursorTurned = phases.cursorOn !== this.phases.cursorOn;
+    this.phases = phases;
+    if (this.frame && blinkTurned && this.frame.hidden) this.draw();
+    else if (this.frame && cursorTurned) this.drawCursor();
     requestAnimationFrame((next) => this.tick(next));
   }
 
   draw() {
-    const { shown, hidden, cursorX, cursorY, cursorRgba } = this.frame;
-    this.context.putImageData(this.phases.blinkShown || !hidden ? shown : hidden, 0, 0);
-    const columns = 80;
-    const rows = 25;
-    if (!this.phases.cursorOn || cursorX < 1 || cursorX > columns || cursorY < 1 || cursorY > rows) return;
-    const cellWidth = this.canvas.width / columns;
-    const r = cursorRgba & 0xFF;
-    const g = (cursorRgba >>> 8) & 0xFF;
-    const b = (cursorRgba >>> 16) & 0xFF;
-    this.context.fillStyle = `rgb(${r}, ${g}, ${b})`;
-    this.context.fillRect((cursorX - 1) * cellWidth, (cursorY - 1) * CELL_HEIGHT + CURSOR_ROWS[0],
-      cellWidth, CURSOR_ROWS.length);
+    this.put(0, 0, this.frame.width, this.frame.height);
+    this.drawCursor();
+  }
+
+  // A part of the picture in the blink phase showing now.
+  put(x, y, width, height) {
+    const { shown, hidden } = this.frame;
+    this.context.putImageData(this.phases.blinkShown || !hidden ? shown : hidden, 0, 0, x, y, width, height);
+  }
+
+  // The cursor's cell, or null when the cursor is off the screen (row 26 hides it).
+  cursorBox({ cursorX, cursorY, width }) {
+    if (cursorX < 1 || cursorX > COLUMNS || cursorY < 1 || cursorY > ROWS) return null;
+    const cellWidth = width / COLUMNS;
+    return { x: (cursorX - 1) * cellWidth, y: (cursorY - 1) * CELL_HEIGHT, width: cellWidth };
+  }
+
+  drawCursor() {
+    const box = this.cursorBox(this.frame);
+    if (!box) return;
+    if (!this.phases.cursorOn) {
+      this.put(box.x, box.y, box.width, CELL_HEIGHT);
+      return;
+    }
+    const rgba = this.frame.cursorRgba;
+    this.context.fillStyle = `rgb(${rgba & 0xFF}, ${(rgba >>> 8) & 0xFF}, ${(rgba >>> 16) & 0xFF})`;
+    this.context.fillRect(box.x, box.y + CURSOR_ROWS[0], box.width, CURSOR_ROWS.length);
   }
 }

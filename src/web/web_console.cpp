@@ -15,8 +15,9 @@ namespace {
 EM_JS(int, vorlay_page_style, (), { return Module.vorlayPage.styleBits(); });
 
 EM_JS(void, vorlay_page_show, (const std::uint8_t* cells, const std::uint32_t* shown, const std::uint32_t* hidden,
-                               int width, int height, int cursorX, int cursorY, std::uint32_t cursorRgba, int redrawn), {
-  Module.vorlayPage.show({cells, shown, hidden, width, height, cursorX, cursorY, cursorRgba, redrawn: redrawn !== 0});
+                               int width, int height, int firstRow, int rowCount, int cursorX, int cursorY,
+                               std::uint32_t cursorRgba), {
+  Module.vorlayPage.show({cells, shown, hidden, width, height, firstRow, rowCount, cursorX, cursorY, cursorRgba});
 });
 
 EM_JS(int, vorlay_page_take_event, (), { return Module.vorlayPage.takeEvent(); });
@@ -43,12 +44,12 @@ WebConsole::~WebConsole() { presented = nullptr; }
 void WebConsole::Present() {
   const int bits = vorlay_page_style();
   const formats::RasterStyle style{.ninePixel = (bits & kNinePixelBit) != 0, .ice = (bits & kIceBit) != 0};
-  const bool redrawn = frame_.Draw(video_.Bytes(), style);
+  const DrawnRows rows = frame_.Draw(video_.Bytes(), style);
   const int x = CursorX();
   const int y = CursorY();
   const std::uint8_t attr = InsideScreen(CellOffset(x, y)) ? video_.ReadByte(CellOffset(x, y) + 1) : 0;
-  vorlay_page_show(video_.Bytes().data(), frame_.Shown(), frame_.Hidden(), frame_.Width(), frame_.Height(), x, y,
-                   RgbaWord(attr & 0x0F), redrawn ? 1 : 0);
+  vorlay_page_show(video_.Bytes().data(), frame_.Shown(), frame_.Hidden(), frame_.Width(), frame_.Height(),
+                   rows.first, rows.count, x, y, RgbaWord(attr & 0x0F));
 }
 
 Key WebConsole::ReadKey() {

@@ -140,6 +140,15 @@ describe('the page in Chromium', () => {
     await page.keyboard.type('Web');
     await waitForText(page, 'Web');
     const design = (await frame(page)).cells;
+
+    // Unsaved: leaving asks first, and staying keeps the page as it was.
+    const asked = new Promise((resolve) => page.once('dialog', resolve));
+    await page.evaluate(() => setTimeout(() => window.location.reload(), 0));
+    const warning = await asked;
+    assert.equal(warning.type(), 'beforeunload');
+    await warning.dismiss();
+    assert.deepEqual((await frame(page)).cells, design);
+
     await press(page, 'Alt+KeyW');
     await waitForText(page, 'Save screen to which file? (ESC cancels)');
     await page.keyboard.type('typed.scr');
@@ -148,7 +157,13 @@ describe('the page in Chromium', () => {
     assert.deepEqual(Array.from(saved), design);
     assert.equal(await page.$eval('#files', (list) => list.textContent), 'typed.scr');
 
+    const dialogs = [];
+    page.on('dialog', (dialog) => {
+      dialogs.push(dialog.type());
+      dialog.accept();
+    });
     await page.reload();
+    assert.deepEqual(dialogs, [], 'stored: nothing to warn of');
     await page.waitForSelector('html[data-ready="1"]');
     await page.waitForFunction(() => document.getElementById('files').textContent === 'typed.scr');
     await press(page, 'Space');

@@ -1,5 +1,5 @@
-// The canvas frame: the raster's palette indices as RGBA words, both blink phases, and no
-// work when nothing changed.
+// The canvas frame: the raster's palette indices as RGBA words, both blink phases, and only
+// the rows that changed drawn again.
 #include "web/canvas_frame.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(CanvasFrame, EveryPixelIsTheRastersInEachStyleAndPhase) {
       SCOPED_TRACE(testing::Message() << "nine " << nine << " ice " << ice);
       CanvasFrame frame;
       const formats::RasterStyle style{.ninePixel = nine, .ice = ice};
-      ASSERT_TRUE(frame.Draw(busy, style));
+      ASSERT_EQ(frame.Draw(busy, style), (DrawnRows{0, 25}));
       EXPECT_EQ(frame.Width(), nine ? 720 : 640);
       EXPECT_EQ(frame.Height(), 400);
       EXPECT_EQ(Mismatches(frame.Shown(), RasterIndices(busy, style)), 0u);
@@ -76,20 +76,39 @@ TEST(CanvasFrame, EveryPixelIsTheRastersInEachStyleAndPhase) {
   }
 }
 
-TEST(CanvasFrame, DrawsOnlyWhenACellOrTheStyleChanged) {
+TEST(CanvasFrame, DrawsTheRowsThatChangedAndAllWhenTheLookChanged) {
   formats::Record cells = formats::BlankRecord();
   CanvasFrame frame;
   const formats::RasterStyle eight{};
-  EXPECT_TRUE(frame.Draw(cells, eight));
+  const auto cellAt = [](int x, int y) { return static_cast<std::size_t>((y * formats::kColumns + x) * 2); };
+  EXPECT_EQ(frame.Draw(cells, eight), (DrawnRows{0, 25}));
   EXPECT_EQ(frame.Hidden(), nullptr) << "no cell blinks";
-  EXPECT_FALSE(frame.Draw(cells, eight));
-  cells[formats::kRecordBytes - 1] = 0x8F;  // the last cell blinks
-  EXPECT_TRUE(frame.Draw(cells, eight));
+  EXPECT_EQ(frame.Draw(cells, eight), (DrawnRows{})) << "nothing changed";
+  cells[cellAt(5, 3)] = 'x';
+  cells[cellAt(70, 7)] = 'y';
+  EXPECT_EQ(frame.Draw(cells, eight), (DrawnRows{3, 5}));
+  cells[cellAt(79, 24) + 1] = 0x8F;  // the last cell blinks: the hidden phase is new
+  EXPECT_EQ(frame.Draw(cells, eight), (DrawnRows{0, 25}));
   EXPECT_NE(frame.Hidden(), nullptr);
-  EXPECT_FALSE(frame.Draw(cells, eight));
-  EXPECT_TRUE(frame.Draw(cells, {.ninePixel = true}));
-  EXPECT_TRUE(frame.Draw(cells, {.ninePixel = true, .ice = true}));
+  cells[cellAt(0, 10)] = 'z';
+  EXPECT_EQ(frame.Draw(cells, eight), (DrawnRows{10, 1}));
+  EXPECT_EQ(frame.Draw(cells, {.ninePixel = true}), (DrawnRows{0, 25}));
+  EXPECT_EQ(frame.Draw(cells, {.ninePixel = true, .ice = true}), (DrawnRows{0, 25}));
   EXPECT_EQ(frame.Hidden(), nullptr);
+}
+
+TEST(CanvasFrame, ARowDrawnAloneMatchesTheWholePictureDrawnAfresh) {
+  formats::Record cells = BusyRecord();
+  CanvasFrame edited;
+  const formats::RasterStyle nine{.ninePixel = true};
+  edited.Draw(formats::BlankRecord(), nine);
+  edited.Draw(cells, nine);
+  cells[(12 * formats::kColumns + 40) * 2] = 0xC4;
+  ASSERT_EQ(edited.Draw(cells, nine), (DrawnRows{12, 1}));
+  EXPECT_EQ(Mismatches(edited.Shown(), RasterIndices(cells, nine)), 0u);
+  formats::RasterStyle hidden = nine;
+  hidden.blinkHidden = true;
+  EXPECT_EQ(Mismatches(edited.Hidden(), RasterIndices(cells, hidden)), 0u);
 }
 
 }  // namespace
