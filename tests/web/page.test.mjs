@@ -49,8 +49,9 @@ async function waitForFile(path, size) {
   return readFileSync(path);
 }
 
+// Ctrl-O, as the Open button does, asks for files.
 async function openFromDisk(page, path) {
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), press(page, 'Control+KeyO')]);
   await chooser.accept([path]);
 }
 
