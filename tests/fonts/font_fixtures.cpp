@@ -1,0 +1,99 @@
+// Font test helpers.
+#include "fonts/font_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "fonts/cp437_nearest.h"
+#include "fonts/text_lines.h"
+
+extern char** environ;
+
+namespace vorlay::test {
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << path;
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::u32string Utf32(std::string_view utf8) {
+  std::u32string out;
+  fonts::AppendDecoded(AsBytes(utf8), fonts::TextEncoding::kUtf8, out);
+  return out;
+}
+
+std::vector<std::string> CellRows(const fonts::CellGrid& grid) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < grid.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < grid.Width(); ++x) {
+      const fonts::LetterCell cell = grid.At(x, y);
+      row += cell.transparent ? ' ' : static_cast<char>(cell.ch);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string RunFiglet(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string program = "figlet";
+  argv.push_back(program.data());
+  std::vector<std::string> copies = args;
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  int out[2];
+  if (pipe(out) != 0) {
+    ADD_FAILURE() << "no pipe for figlet";
+    return {};
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, "figlet", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string output;
+  char buffer[4096];
+  ssize_t got = 0;
+  while (spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<std::size_t>(got));
+  close(out[0]);
+  int status = 0;
+  if (spawned == 0) waitpid(pid, &status, 0);
+  EXPECT_TRUE(spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "figlet did not run (is Debian's figlet installed?)";
+  return output;
+}
+
+std::vector<std::string> Cp437Lines(std::string_view output) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\n', start);
+    if (end == std::string_view::npos) end = output.size();
+    const std::u32string chars = Utf32(output.substr(start, end - start));
+    std::string line;
+    for (char32_t ch : chars) line += ch == U' ' ? ' ' : static_cast<char>(fonts::Cp437Nearest(ch));
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace vorlay::test
