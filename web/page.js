@@ -187,7 +187,7 @@ document.getElementById('full-screen').addEventListener('click', async () => {
 
 for (const box of [ninePixel, ice]) {
   box.addEventListener('change', () => {
-    if (!ended) module._vorlay_web_redraw();
+    if (module && !ended) module._vorlay_web_redraw();
     canvas.focus();
   });
 }
@@ -197,6 +197,7 @@ window.vorlay = { frame: () => shownFrame, timings };
 canvas.focus();
 createVorlay({
   vorlayPage,
+  onAbort: (what) => vorlayPage.ended(String(what)),
   // The module index.html started compiling.
   instantiateWasm(imports, receive) {
     window.vorlayWasm

@@ -1,23 +1,15 @@
 // Writes what the page's tests compare the canvas with, natively, since the browser build
-// has no PNG encoder: a busy screen file (every code of the 256, every attribute, blinking
-// ones among them) and its PNG exports with 8 and 9 pixel columns.
+// has no PNG encoder: a busy screen file (the sample screen of every code and attribute
+// mixed, blinking ones among them) and its PNG exports with 8 and 9 pixel columns.
 //   vorlay_page_fixture DIR   ->  DIR/busy.scr, DIR/busy-8.png, DIR/busy-9.png
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "formats/formats.h"
+#include "support/sample_screens.h"
 
 namespace {
-
-vorlay::formats::Record BusyRecord() {
-  vorlay::formats::Record record{};
-  for (std::size_t cell = 0; cell < record.size() / 2; ++cell) {
-    record[cell * 2] = static_cast<std::uint8_t>(cell % 256);
-    record[cell * 2 + 1] = static_cast<std::uint8_t>((cell * 7 + cell / 80 * 11) % 256);
-  }
-  return record;
-}
 
 bool Write(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -34,7 +26,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  const Record busy = BusyRecord();
+  const Record busy = vorlay::test::SampleRecord("codes and attributes mixed");
   bool written = Write(dir + "/busy.scr", std::string(busy.begin(), busy.end()));
   for (const bool nine : {false, true}) {
     ExportOptions options;

@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "formats/vga_palette.h"
+#include "support/sample_screens.h"
 
 namespace vorlay::web {
 namespace {
 
-formats::Record BusyRecord() {
-  formats::Record record{};
-  for (std::size_t cell = 0; cell < record.size() / 2; ++cell) {
-    record[cell * 2] = static_cast<std::uint8_t>(cell % 256);
-    record[cell * 2 + 1] = static_cast<std::uint8_t>((cell * 7 + cell / 80 * 11) % 256);
-  }
-  return record;
-}
+formats::Record BusyRecord() { return test::SampleRecord("codes and attributes mixed"); }
 
 // The picture as the PNG export draws it, one palette index a pixel.
 std::vector<int> RasterIndices(const formats::Record& record, const formats::RasterStyle& style) {
