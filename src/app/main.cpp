@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/export_command.h"
+#include "app/import_command.h"
+#include "app/message_text.h"
 #include "app/startup.h"
 #include "os/heap_budget.h"
 #include "terminal/terminal_console.h"
@@ -17,7 +20,8 @@ int RunEditor(const vorlay::CommandLine& line) {
   Video video(line.mono || TerminalConsole::TerminalIsMonochrome() ? kMonoTextMode : kColourTextMode);
   TerminalConsole console(video);
   HeapBudget heap;
-  Editor editor(video, console, heap, line.params, ProgramHelpLocations());
+  Editor editor(video, console, heap, line.params, ProgramHelpLocations(),
+                ProgramFontLocations(line.fonts));
   return Main(editor);
 }
 
@@ -27,8 +31,8 @@ int main(int argc, char** argv) {
   using namespace vorlay;
   const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) {
-    std::fprintf(stderr, "vorlay: unknown option %s\n%s", line.error.c_str(), UsageText().c_str());
-    return 2;
+    std::fprintf(stderr, "vorlay: %s (vorlay --help lists the options)\n", Printable(line.error).c_str());
+    return kExitUsage;
   }
   if (line.help) {
     std::fputs(UsageText().c_str(), stdout);
@@ -38,6 +42,8 @@ int main(int argc, char** argv) {
     std::printf("vorlay %s\n", VORLAY_VERSION);
     return 0;
   }
+  if (line.transfer == Transfer::kExport) return ExportCommand(line, ProcessInterchangeIo());
+  if (line.transfer == Transfer::kImport) return ImportCommand(line, ProcessInterchangeIo());
   // The console is gone, and the terminal restored, before the message is printed.
   try {
     return RunEditor(line);

@@ -61,16 +61,10 @@ constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC can
 
 void DrawPanel(Editor& ed, const DialogKind& kind) {
   const EditorState& st = ed.state;
-  ScreenLib& screen = ed.screen;
-  DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
-  screen.WriteAt(Compass::kEast, kind.title, 2, 2, attr::kPanel);
-  screen.WriteAt(Compass::kEast, kind.prompt, 2, kNumberY, attr::kPanel);
+  DrawDialogPanel(ed, kind.title, kind.prompt);
   if (st.fileName.empty()) return;
-  // A name longer than the field is shown clipped; left untouched it is still used whole.
-  screen.WriteAt(Compass::kEast, std::string_view(st.fileName).substr(0, kNameWidth), kNameX, kNameY,
-                 attr::kPanel);
-  screen.WriteAt(Compass::kEast, IntStr(st.screenNumber, kNumberWidth), kind.numberX, kNumberY,
-                 attr::kPanel);
+  ShowDialogName(ed, st.fileName);
+  ShowDialogNumber(ed, kind.numberX, st.screenNumber);
 }
 
 // The text of a field as the screen shows it, blanks stripped from both ends.
@@ -78,47 +72,10 @@ std::string ReadBackField(Editor& ed, int x, int y, int count) {
   return TrimChar(ed.screen.ReadScreenText(Flow::kAcross, x, y, count), ' ');
 }
 
-// The file name, or nothing after Esc. Nothing typed keeps the current name.
-std::optional<std::string> AskName(Editor& ed) {
-  const ScreenLib::FieldInput typed =
-      ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel);
-  if (typed.exitKey == key::kEsc) return std::nullopt;
-  if (TrimChar(typed.text, ' ').empty()) return ed.state.fileName;
-  return ReadBackField(ed, kNameX, kNameY, kNameWidth);
-}
-
-// The screen number, or nothing after Esc. Nothing typed keeps the current number.
-std::optional<std::int16_t> AskNumber(Editor& ed, const DialogKind& kind) {
-  const ScreenLib::FieldInput typed = ed.screen.InputField(kind.numberX, kNumberY, "II", attr::kPanel);
-  if (typed.exitKey == key::kEsc) return std::nullopt;
-  if (TrimChar(typed.text, ' ').empty()) return ed.state.screenNumber;
-  // The field holds only digits, blanks and the sign of a shown negative number; should it
-  // ever fail to convert, 0 is refused below like any number before the first record.
-  const Int16Text n = TextToInt16(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth));
-  return n.badAt == 0 ? n.value : std::int16_t{0};
-}
-
-// The message on the panel's last row, a key, and the design back; gives that key.
-Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
-  const Key key = MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
-  ed.screen.RestoreScreen(ed.state.backupImage());
-  return key;
-}
-
 // The message that refuses n for this file, or nothing when n may go to the disk.
 std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::string& name,
                                         std::int16_t n) {
-  const RecordCheck check = CheckRecordNumber(name, n, kind.use);
-  switch (check.fit) {
-    // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
-    case RecordFit::kBeforeFirst:
-      return "Screen number too small: Screens are numbered from 1 - press any key.";
-    case RecordFit::kPastEnd:
-      return "Screen number too large: File has " + std::to_string(check.count) +
-             " screen(s) - press any key.";
-    case RecordFit::kFits: break;
-  }
-  return std::nullopt;
+  return RangeMessage(CheckRecordNumber(name, n, kind.use));
 }
 
 // Returns the key that closed the dialog: Esc from a field, the key that dismissed a
@@ -128,8 +85,8 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.backupImage());
   DrawPanel(ed, kind);
-  const std::optional<std::string> name = AskName(ed);
-  const std::optional<std::int16_t> n = name ? AskNumber(ed, kind) : std::nullopt;
+  const std::optional<std::string> name = AskName(ed, st.fileName);
+  const std::optional<std::int16_t> n = name ? AskNumber(ed, kind.numberX, st.screenNumber) : std::nullopt;
   if (!n) {
     screen.RestoreScreen(st.backupImage());
     return key::kEsc;
@@ -148,6 +105,58 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
 }
 
 }  // namespace
+
+void DrawDialogPanel(Editor& ed, std::string_view title, std::string_view prompt) {
+  DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
+  ed.screen.WriteAt(Compass::kEast, title, 2, 2, attr::kPanel);
+  ed.screen.WriteAt(Compass::kEast, prompt, 2, kNumberY, attr::kPanel);
+}
+
+void ShowDialogName(Editor& ed, std::string_view name) {
+  // A name longer than the field is shown clipped; left untouched it is still used whole.
+  ed.screen.WriteAt(Compass::kEast, name.substr(0, kNameWidth), kNameX, kNameY, attr::kPanel);
+}
+
+void ShowDialogNumber(Editor& ed, int x, std::int16_t n) {
+  ed.screen.WriteAt(Compass::kEast, IntStr(n, kNumberWidth), x, kNumberY, attr::kPanel);
+}
+
+std::optional<std::string> AskName(Editor& ed, const std::string& current, ScreenLib::FieldStart start) {
+  const ScreenLib::FieldInput typed =
+      ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel, start);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return current;
+  return ReadBackField(ed, kNameX, kNameY, kNameWidth);
+}
+
+std::optional<std::int16_t> AskNumber(Editor& ed, int x, std::int16_t current, ScreenLib::FieldStart start) {
+  const ScreenLib::FieldInput typed = ed.screen.InputField(x, kNumberY, "II", attr::kPanel, start);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return current;
+  // The field holds only digits, blanks and the sign of a shown negative number; should it
+  // ever fail to convert, 0 is refused like any number before the first record.
+  const Int16Text n = TextToInt16(ReadBackField(ed, x, kNumberY, kNumberWidth));
+  return n.badAt == 0 ? n.value : std::int16_t{0};
+}
+
+std::optional<std::string> RangeMessage(const RecordCheck& check) {
+  switch (check.fit) {
+    // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
+    case RecordFit::kBeforeFirst:
+      return "Screen number too small: Screens are numbered from 1 - press any key.";
+    case RecordFit::kPastEnd:
+      return "Screen number too large: File has " + std::to_string(check.count) +
+             " screen(s) - press any key.";
+    case RecordFit::kFits: break;
+  }
+  return std::nullopt;
+}
+
+Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
+  const Key key = MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
+  ed.screen.RestoreScreen(ed.state.backupImage());
+  return key;
+}
 
 void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n) {
   st.fileName = name;

@@ -1,6 +1,7 @@
 // The program body and start-up.
 #include "app/startup.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "app/edit_loop.h"
@@ -10,6 +11,7 @@
 #include "cells/keys.h"
 #include "core/panels.h"
 #include "files/screen_store.h"
+#include "fonts/font_list.h"
 #include "os/dos_files.h"
 #include "os/executable_dir.h"
 
@@ -85,6 +87,12 @@ HelpLocations ProgramHelpLocations() {
   }
   help.directories.emplace_back(VORLAY_DATA_DIR);
   return help;
+}
+
+FontLocations ProgramFontLocations(const std::optional<std::string>& fontsOption) {
+  std::optional<std::filesystem::path> option;
+  if (fontsOption) option = *fontsOption;
+  return {fonts::FontFolders(option, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
 }
 
 bool AllocateImages(Editor& ed) {

@@ -48,8 +48,11 @@ namespace scan {
 inline constexpr std::uint8_t kShiftTab = 15;
 inline constexpr std::uint8_t kAltQ = 16;
 inline constexpr std::uint8_t kAltW = 17;
+inline constexpr std::uint8_t kAltE = 18;
 inline constexpr std::uint8_t kAltR = 19;
+inline constexpr std::uint8_t kAltT = 20;
 inline constexpr std::uint8_t kAltU = 22;
+inline constexpr std::uint8_t kAltI = 23;
 inline constexpr std::uint8_t kAltF = 33;
 inline constexpr std::uint8_t kAltL = 38;
 inline constexpr std::uint8_t kAltX = 45;

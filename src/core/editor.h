@@ -3,6 +3,7 @@
 // the editor and its tools takes it by reference, so tests can run many editors at once.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,15 @@ struct HelpLocations {
   std::vector<std::string> directories;
 };
 
+// The folders the lettering tool lists its fonts from, in order.
+struct FontLocations {
+  std::vector<std::filesystem::path> folders;
+};
+
 class Editor {
  public:
   Editor(Video& video, Console& console, HeapBudget& heap, std::vector<std::string> params,
-         HelpLocations help = {});
+         HelpLocations help = {}, FontLocations fonts = {});
 
   EditorState state;
   Video& video;
@@ -34,6 +40,7 @@ class Editor {
   // The screen-file parameters of the command line (options already taken out).
   const std::vector<std::string> params;
   const HelpLocations help;
+  const FontLocations fonts;
   // Where the shell command finds the command processor; tests replace it.
   CommandProcessor commandProcessor;
 };

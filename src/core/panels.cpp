@@ -56,6 +56,12 @@ bool OpenToolPanel(Editor& ed, std::uint8_t scanCode) {
   return true;
 }
 
+bool OpenToolPanelOverPanel(Editor& ed, std::uint8_t scanCode) {
+  if (scanCode != scan::kF1 && scanCode != scan::kF3) return false;
+  ed.screen.RestoreScreen(ed.state.panelImage());
+  return OpenToolPanel(ed, scanCode);
+}
+
 Key ShowStatus(Editor& ed) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;

@@ -17,6 +17,11 @@ Key ShowHelp(Editor& ed);
 // F1 opens the help viewer and F3 the status panel, inside any tool that offers them; true
 // when `scanCode` was one of the two.
 bool OpenToolPanel(Editor& ed, std::uint8_t scanCode);
+// The same from a tool's own panel, which keeps the screen under it in panelImage as the
+// help viewer and the status panel do. That panel is lifted off first: they then save and
+// restore that very screen, and panelImage still holds it afterwards. True when `scanCode`
+// opened one, and then the caller draws its panel again.
+bool OpenToolPanelOverPanel(Editor& ed, std::uint8_t scanCode);
 // A frame of `style` with its inside blanked, all in `attr`: the ground of every panel.
 void DrawPanelBox(Editor& ed, int x1, int y1, int x2, int y2, std::uint16_t style,
                   std::uint8_t attr);

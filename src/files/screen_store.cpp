@@ -67,12 +67,17 @@ dos::Error LoadScreens(const std::string& name, std::uint16_t first, std::uint16
 }
 
 dos::Error StoreScreen(const Video& video, const std::string& name, std::uint16_t n) {
-  if (n < 1) return dos::kSeekError;
+  return StoreRecords(name, n, video.Bytes());
+}
+
+dos::Error StoreRecords(const std::string& name, std::uint16_t first,
+                        std::span<const std::uint8_t> records) {
+  if (first < 1) return dos::kSeekError;
   if (NameUnusable(name)) return dos::kPathNotFound;
   dos::File file;
   const dos::Error openError = file.OpenOrCreateWrite(name);
   if (openError != dos::kOk) return openError;
-  const dos::Error writeError = file.WriteAt(RecordOffset(n), video.Bytes().data(), kRecordBytes);
+  const dos::Error writeError = file.WriteAt(RecordOffset(first), records.data(), records.size());
   const dos::Error closeError = file.Close();
   return writeError != dos::kOk ? writeError : closeError;
 }

@@ -28,6 +28,10 @@ dos::Error LoadScreens(const std::string& name, std::uint16_t first, std::uint16
                        std::span<ScreenImage> destination);
 // Writes the 4000 bytes the display shows as record n; never shortens the file.
 dos::Error StoreScreen(const Video& video, const std::string& name, std::uint16_t n);
+// Writes `records` (whole records, back to back) from record `first` on in one positioned
+// write, as StoreScreen writes one: an import that fills several records at once.
+dos::Error StoreRecords(const std::string& name, std::uint16_t first,
+                        std::span<const std::uint8_t> records);
 
 // How a record number stands against a file: a store may overwrite any record or append
 // one (a missing file has none); a load may name only a record the file has, and leaves a

@@ -12,7 +12,8 @@ struct ExportOptions {
   bool ninePixel = false;
   // PNG: a screen with blinking cells becomes an animated PNG of its two phases.
   bool blinkFrames = false;
-  // SAUCE fields (and the HTML page's title); cut to their field widths.
+  // SAUCE fields (and the HTML page's title), in UTF-8; SAUCE keeps them in code page 437,
+  // cut to their field widths.
   std::string title;
   std::string author;
   std::string group;

@@ -60,9 +60,9 @@ std::vector<ExportWarning> AnsiWarnings(std::span<const Record> records) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     const std::size_t cells = CellsAnsiCannotCarry(records[i]);
     if (cells == 0) continue;
+    // Short enough for one row of a panel, whatever the count.
     warnings.push_back({i, std::to_string(cells) +
-                               " cells hold codes that ANSI cannot carry (0, 7, 8, 9, 10, 13, 26, 27); "
-                               "they are written as look-alikes"});
+                               " cells hold codes ANSI lacks (0 7 8 9 10 13 26 27): written as look-alikes"});
   }
   return warnings;
 }

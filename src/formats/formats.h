@@ -39,7 +39,7 @@ std::optional<Format> ImportFormatFor(std::string_view fileName, std::span<const
 
 struct ExportWarning {
   std::size_t record;  // index into the exported records
-  std::string text;
+  std::string text;    // one line that fits a panel's row (78 columns)
 };
 
 struct ExportResult {

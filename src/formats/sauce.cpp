@@ -5,6 +5,9 @@
 #include <cstring>
 #include <limits>
 
+#include "cells/cp437.h"
+#include "formats/glyphs.h"
+
 namespace vorlay::formats {
 
 namespace {
@@ -65,14 +68,28 @@ Sauce ParseSauce(const std::uint8_t* record) {
   return sauce;
 }
 
+// A label given as UTF-8, as SAUCE keeps it: code page 437 text, one byte a character, with
+// '?' for a character the code page lacks, a control character and a broken sequence.
+std::string SauceText(std::string_view utf8) {
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size());
+  std::string text;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const Utf8Char decoded = DecodeUtf8(bytes, at);
+    const std::optional<std::uint8_t> code = decoded.valid ? Cp437FromUnicode(decoded.ch) : std::nullopt;
+    text += code && *code >= 0x20 && *code != 0x7F ? static_cast<char>(*code) : '?';
+    at += decoded.length;
+  }
+  return text;
+}
+
 }  // namespace
 
 Sauce ExportSauce(std::uint8_t dataType, std::uint8_t fileType, std::size_t contentBytes,
                   const ExportOptions& options) {
   Sauce sauce;
-  sauce.title = options.title;
-  sauce.author = options.author;
-  sauce.group = options.group;
+  sauce.title = SauceText(options.title);
+  sauce.author = SauceText(options.author);
+  sauce.group = SauceText(options.group);
   sauce.date = options.date;
   sauce.fileSize = static_cast<std::uint32_t>(
       std::min<std::size_t>(contentBytes, std::numeric_limits<std::uint32_t>::max()));

@@ -1,6 +1,7 @@
 // Template-driven editing of a one-row field. Each template character says what its
 // position accepts; a blank in the template is a position the cursor skips in the
-// direction of the last move. The field is never redrawn: one cell per keystroke.
+// direction of the last move. The field is never redrawn: one cell per keystroke, except that
+// the first character typed over a suggestion blanks the whole field.
 #include "screen/screen_lib.h"
 
 namespace vorlay {
@@ -23,7 +24,7 @@ bool Accepts(char templ, std::uint8_t code) {
 }  // namespace
 
 ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ,
-                                            std::uint8_t attr) {
+                                            std::uint8_t attr, FieldStart start) {
   // A template without a position to stop on would never reach a key read.
   if (templ.find_first_not_of(' ') == std::string_view::npos) return {};
   std::string result(templ.size(), ' ');
@@ -37,6 +38,14 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
     video_.WriteByte(CellOffset(x + pos, y), ch);
     video_.WriteByte(CellOffset(x + pos, y) + 1, attr);
   };
+  // A suggestion stands until the user moves in the field or types into it.
+  bool replacing = start == FieldStart::kFirstKeyReplaces;
+  auto blankField = [&] {
+    for (int i = 0; i < length; ++i) {
+      video_.WriteByte(CellOffset(x + i, y), kBlank);
+      video_.WriteByte(CellOffset(x + i, y) + 1, attr);
+    }
+  };
   place();
   for (;;) {
     if (templ[pos] == ' ') {
@@ -47,6 +56,7 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
     const Key key = console_.ReadKey();
     if (key.IsExtended()) {
       movedBack = key == key::kLeft;
+      if (key == key::kRight || key == key::kLeft) replacing = false;
       if (key == key::kRight) forward();
       else if (key == key::kLeft) backward();
       else if (key == key::kShiftTab) return {result, key};
@@ -62,6 +72,7 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
       case code::kEsc:
         return {"", key};
       case code::kBackspace:
+        replacing = false;
         do backward(); while (templ[pos] == ' ');
         if (templ[pos] != 'D') {
           result[pos] = ' ';
@@ -70,6 +81,8 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
         break;
       default:
         if (Accepts(templ[pos], code)) {
+          if (replacing) blankField();
+          replacing = false;
           result[pos] = static_cast<char>(code);
           writeHere(code);
           forward();

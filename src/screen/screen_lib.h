@@ -72,7 +72,11 @@ class ScreenLib {
     std::string text;
     Key exitKey;
   };
-  FieldInput InputField(int x, int y, std::string_view templ, std::uint8_t attr);
+  // How the value the caller showed in the field meets the first key: edited in place, or,
+  // for a suggestion, blanked as a whole when that key is a character the field takes.
+  enum class FieldStart { kEditInPlace, kFirstKeyReplaces };
+  FieldInput InputField(int x, int y, std::string_view templ, std::uint8_t attr,
+                        FieldStart start = FieldStart::kEditInPlace);
 
  private:
   // Cursor at the cell after `offset` in reading order (row 26 after the last cell).

@@ -46,6 +46,40 @@ std::vector<std::string> CellRows(const fonts::CellGrid& grid) {
   return rows;
 }
 
+Bytes Signature() {
+  const std::string signature = "\x13TheDraw FONTS file\x1A";
+  return {signature.begin(), signature.end()};
+}
+
+Bytes FontRecord(const std::string& name, std::uint8_t type, std::uint8_t spacing,
+                 const std::map<char, Bytes>& letters) {
+  Bytes data;
+  std::map<char, std::uint16_t> offsets;
+  for (const auto& [ch, letter] : letters) {
+    offsets[ch] = static_cast<std::uint16_t>(data.size());
+    data.insert(data.end(), letter.begin(), letter.end());
+  }
+  Bytes record = {0x55, 0xAA, 0x00, 0xFF, static_cast<std::uint8_t>(name.size())};
+  for (std::size_t i = 0; i < 12; ++i) record.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
+  record.insert(record.end(), {0, 0, 0, 0, type, spacing});
+  record.push_back(static_cast<std::uint8_t>(data.size()));
+  record.push_back(static_cast<std::uint8_t>(data.size() >> 8));
+  for (char ch = '!'; ch <= '~'; ++ch) {
+    const auto found = offsets.find(ch);
+    const std::uint16_t offset = found == offsets.end() ? 0xFFFF : found->second;
+    record.push_back(static_cast<std::uint8_t>(offset));
+    record.push_back(static_cast<std::uint8_t>(offset >> 8));
+  }
+  record.insert(record.end(), data.begin(), data.end());
+  return record;
+}
+
+Bytes Joined(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 std::string RunFiglet(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   std::string program = "figlet";

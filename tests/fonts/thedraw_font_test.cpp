@@ -20,47 +20,6 @@ using fonts::Ink;
 using fonts::LetterCell;
 using fonts::ReadFontFile;
 using fonts::TheDrawFont;
-using Bytes = std::vector<std::uint8_t>;
-
-constexpr std::uint8_t kOutline = 0;
-constexpr std::uint8_t kBlock = 1;
-constexpr std::uint8_t kColour = 2;
-
-Bytes Signature() {
-  const std::string signature = "\x13TheDraw FONTS file\x1A";
-  return {signature.begin(), signature.end()};
-}
-
-// One font record: the mark, name, type, spacing byte, data size, the 94 offsets ('!' to
-// '~', FFFFh for none) and the letters, each its width and height then its cell stream.
-Bytes FontRecord(const std::string& name, std::uint8_t type, std::uint8_t spacing,
-                 const std::map<char, Bytes>& letters) {
-  Bytes data;
-  std::map<char, std::uint16_t> offsets;
-  for (const auto& [ch, letter] : letters) {
-    offsets[ch] = static_cast<std::uint16_t>(data.size());
-    data.insert(data.end(), letter.begin(), letter.end());
-  }
-  Bytes record = {0x55, 0xAA, 0x00, 0xFF, static_cast<std::uint8_t>(name.size())};
-  for (std::size_t i = 0; i < 12; ++i) record.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
-  record.insert(record.end(), {0, 0, 0, 0, type, spacing});
-  record.push_back(static_cast<std::uint8_t>(data.size()));
-  record.push_back(static_cast<std::uint8_t>(data.size() >> 8));
-  for (char ch = '!'; ch <= '~'; ++ch) {
-    const auto found = offsets.find(ch);
-    const std::uint16_t offset = found == offsets.end() ? 0xFFFF : found->second;
-    record.push_back(static_cast<std::uint8_t>(offset));
-    record.push_back(static_cast<std::uint8_t>(offset >> 8));
-  }
-  record.insert(record.end(), data.begin(), data.end());
-  return record;
-}
-
-Bytes Joined(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 // Block letters: 'A' is 2x2 with a hard blank (FFh) at its bottom right, 'B' has a short
 // second line whose end is transparent.

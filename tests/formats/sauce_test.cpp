@@ -64,6 +64,19 @@ TEST(Sauce, AnsiFieldsByOffset) {
   EXPECT_EQ(sauce.substr(106, 7), "IBM VGA");
 }
 
+TEST(Sauce, LabelsGivenInUtf8AreKeptInCodePage437) {
+  formats::ExportOptions options;
+  options.title = "Café ░▒▓ ☺";
+  options.author = "tab\there \x1b[2J";
+  options.group = "\xff broken \xe2\x94";
+  const formats::Record record = formats::BlankRecord();
+  const std::string sauce = formats::ExportBin({&record, 1}, options).substr(4001);
+  // A glyph below 20h would be a control code to whatever shows the title.
+  EXPECT_EQ(sauce.substr(7, 35), "Caf\x82 \xb0\xb1\xb2 ?" + std::string(25, ' '));
+  EXPECT_EQ(sauce.substr(42, 20), "tab?here ?[2J" + std::string(7, ' '));
+  EXPECT_EQ(sauce.substr(62, 20), "? broken ??" + std::string(9, ' '));
+}
+
 // A SAUCE trailer with the given size field and comment count.
 std::string Trailer(std::uint32_t fileSize, char comments = 0) {
   formats::Sauce sauce;

@@ -25,13 +25,14 @@ struct Outcome {
 
 // Runs InputField at (25, 4) on a row of dots in 07h, typing in 1Eh. Fails the test if
 // the field asks for more keys than the script holds or leaves keys unread.
-Outcome RunField(std::string_view templ, std::string_view keys) {
+Outcome RunField(std::string_view templ, std::string_view keys,
+                 ScreenLib::FieldStart start = ScreenLib::FieldStart::kEditInPlace) {
   ScreenRig rig;
   Put(rig.video, 1, kFieldY, std::string(80, '.'));
   PushKeys(rig.console, keys);
   Outcome out;
   try {
-    const ScreenLib::FieldInput field = rig.screen.InputField(kFieldX, kFieldY, templ, 0x1E);
+    const ScreenLib::FieldInput field = rig.screen.InputField(kFieldX, kFieldY, templ, 0x1E, start);
     out.result = field.text;
     out.key = field.exitKey.Code();
   } catch (const ScriptExhausted&) {
@@ -109,6 +110,33 @@ TEST(InputField, EditsTheFieldAndEndsOnATerminatingKey) {
     EXPECT_EQ(out.result, row.result);
     EXPECT_EQ(out.key, row.key);
     EXPECT_EQ(out.position, row.position);
+    EXPECT_EQ(out.field, row.field);
+    EXPECT_EQ(out.attrs, row.attrs);
+  }
+}
+
+TEST(InputField, TheFirstCharacterTypedOverASuggestionReplacesItWhole) {
+  struct Row {
+    const char* name;
+    const char* templ;
+    const char* keys;
+    const char* result;
+    const char* field;
+    const char* attrs;
+  };
+  const Row rows[] = {
+      {"a character blanks the whole field first", "CCC", "x Enter", "x  ", "x  ", "1E1E1E"},
+      {"only the first one does", "CCC", "'xy' Enter", "xy ", "xy ", "1E1E1E"},
+      {"Enter first keeps the suggestion", "CCC", "Enter", "   ", "...", "070707"},
+      {"an arrow first edits it in place", "CCC", "Right x Enter", " x ", ".x.", "071E07"},
+      {"Backspace first edits it in place", "CCC", "Backspace x Enter", "  x", "..x", "07071E"},
+      {"a key the field refuses leaves it standing", "II", "'x1' Enter", "1 ", "1 ", "1E1E"},
+      {"other extended keys leave it standing", "CC", "Home y Enter", "y ", "y ", "1E1E"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Outcome out = RunField(row.templ, row.keys, ScreenLib::FieldStart::kFirstKeyReplaces);
+    EXPECT_EQ(out.result, row.result);
     EXPECT_EQ(out.field, row.field);
     EXPECT_EQ(out.attrs, row.attrs);
   }
