@@ -114,8 +114,10 @@ function copyIn(bytes) {
   return address;
 }
 
-// A file from the disk, through the module's formats, into the working files.
+// A file from the disk into the working files as it is (Alt-I imports it, a store writes
+// back into it), and text art converted by the module's formats into a screen file beside it.
 function take(name, bytes, handle) {
+  files.add(`${WORKING_DIR}/${name}`, bytes, handle);
   const nameAddress = copyIn(new TextEncoder().encode(`${name}\0`));
   const bytesAddress = copyIn(bytes);
   const reply = module._vorlay_web_open(nameAddress, bytesAddress, bytes.length) >>> 2;
@@ -125,10 +127,8 @@ function take(name, bytes, handle) {
   const content = module.HEAPU8.slice(words[reply + 2], words[reply + 2] + words[reply + 3]);
   module._free(nameAddress);
   module._free(bytesAddress);
-  if (fileName) {
-    files.add(`${WORKING_DIR}/${fileName}`, content, fileName === name ? handle : null);
-    listFiles();
-  }
+  if (fileName && fileName !== name) files.add(`${WORKING_DIR}/${fileName}`, content, null);
+  listFiles();
   say(message);
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "fonts/font_file.h"
 #include "formats/formats.h"
 
 namespace vorlay::web {
@@ -32,7 +33,7 @@ OpenedFile Imported(const std::string& name, formats::Format format, std::span<c
   for (const formats::Record& record : imported.records) opened.bytes.append(record.begin(), record.end());
   opened.message = name + " (" + std::string(formats::InfoOf(format).name) + "): " +
                    Screens(imported.records.size()) + " in the screen file " + opened.fileName +
-                   "; read it with Alt-R";
+                   "; read it with Alt-R, or import " + name + " with Alt-I";
   for (const std::string& note : imported.notes) opened.message += "; " + note;
   return opened;
 }
@@ -41,6 +42,10 @@ OpenedFile Imported(const std::string& name, formats::Format format, std::span<c
 
 OpenedFile OpenForEditing(std::string_view name, std::span<const std::uint8_t> bytes) {
   const std::string base = BaseName(name);
+  const fonts::FontFile font = fonts::ReadFontFile(bytes, base);
+  if (font.error.empty()) {
+    return {base, std::string(bytes.begin(), bytes.end()), base + ": a lettering font; Alt-T offers it"};
+  }
   if (const std::optional<formats::Format> format = formats::ImportFormatFor(base, bytes)) {
     return Imported(base, *format, bytes);
   }

@@ -1,7 +1,8 @@
-// A file the user opens from their disk, made a working file the editor can read with
-// Alt-R: a screen file as it is; ANSI, BIN, XBin and text converted to screen records,
-// under the same name with ".scr" for its extension, so that a store never writes screen
-// records over the user's original.
+// A file the user opens from their disk, as a working file the editor can read with Alt-R:
+// a screen file as it is; ANSI, BIN, XBin and text converted to screen records, under the
+// same name with ".scr" for its extension (the page keeps the original beside it, for
+// Alt-I), so that reading it takes no import and a store of it never lands in the original.
+// A lettering font stays as it is too, for Alt-T.
 #pragma once
 
 #include <cstdint>

@@ -42,9 +42,11 @@ export async function startBrowser() {
   };
 }
 
-// The page opened and drawn: resolves once <html> says data-ready="1".
+// The page opened and drawn, in a browser context of its own (so no files kept by another
+// page's visit): resolves once <html> says data-ready="1".
 export async function openPage(session, { viewport = { width: 800, height: 560 }, beforeLoad } = {}) {
-  const page = await session.browser.newPage();
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport(viewport);
   if (beforeLoad) await beforeLoad(page);
   await page.goto(session.url);

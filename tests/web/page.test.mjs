@@ -2,7 +2,7 @@
 // into downloads, opens files from the disk, draws exactly what the PNG export draws, ends.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -37,7 +37,7 @@ async function withoutFileSystemAccess(page) {
 
 async function downloadInto(page, dir) {
   const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+  await cdp.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
 }
 
 async function waitForFile(path, size) {
@@ -196,6 +196,26 @@ describe('the page in Chromium', () => {
       const result = await canvasMismatches(page, readFileSync(join(fixtures, png)), busy, cursor, cellWidth);
       assert.deepEqual(result, { wrong: 0, first: null }, `${columns}-pixel columns`);
     }
+  });
+
+  test('keeps text art and fonts from the disk as they are, the art converted beside them', async () => {
+    const art = join(fixtures, 'art.ans');
+    writeFileSync(art, '\x1b[1;33;44mVorlay\x1b[0m in ANSI\r\n');
+    const page = await openPage(session, { beforeLoad: withoutFileSystemAccess });
+    await press(page, 'Space', 'Escape');
+    await openFromDisk(page, art);
+    await page.waitForFunction(() => document.getElementById('files').textContent === 'art.ans, art.scr');
+    await press(page, 'Alt+KeyR');
+    await waitForText(page, 'Read screen from which file?');
+    await page.keyboard.type('art.scr');
+    await press(page, 'Enter', 'Enter');
+    await waitForText(page, 'Vorlay in ANSI');
+    assert.equal((await frame(page)).cells[1], 0x1E, 'bright yellow on blue');
+
+    await openFromDisk(page, '/usr/share/figlet/standard.flf');
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('a lettering font'));
+    await press(page, 'Alt+KeyT');
+    await waitForText(page, 'standard.flf');
   });
 
   test('ends on Alt-X then Y', async () => {

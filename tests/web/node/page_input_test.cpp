@@ -1,6 +1,9 @@
 // Event numbers from the page to keys, and files from the disk to working files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "formats/formats.h"
 #include "formats/format_test_util.h"
 #include "web/opened_file.h"
@@ -62,6 +65,16 @@ TEST(OpenForEditing, TextArtBecomesAScreenFileBesideTheOriginalsName) {
     EXPECT_EQ(opened.bytes, RecordBytes(design)) << c.name << ": the cells, without SAUCE";
     EXPECT_NE(opened.message.find("1 screen in the screen file art.scr"), std::string::npos) << opened.message;
   }
+}
+
+TEST(OpenForEditing, ALetteringFontIsKeptForAltT) {
+  std::ifstream in("/usr/share/figlet/standard.flf", std::ios::binary);
+  const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(font.empty()) << "Debian's figlet font standard.flf";
+  const OpenedFile opened = OpenForEditing("standard.flf", Span(font));
+  EXPECT_EQ(opened.fileName, "standard.flf");
+  EXPECT_EQ(opened.bytes, font);
+  EXPECT_EQ(opened.message, "standard.flf: a lettering font; Alt-T offers it");
 }
 
 TEST(OpenForEditing, AFileTheFormatsRefuseGivesNoWorkingFile) {
