@@ -122,12 +122,12 @@ function take(name, bytes, handle) {
   const bytesAddress = copyIn(bytes);
   const reply = module._vorlay_web_open(nameAddress, bytesAddress, bytes.length) >>> 2;
   const words = module.HEAPU32;
-  const fileName = module.UTF8ToString(words[reply]);
+  const convertedName = module.UTF8ToString(words[reply]);
   const message = module.UTF8ToString(words[reply + 1]);
   const content = module.HEAPU8.slice(words[reply + 2], words[reply + 2] + words[reply + 3]);
   module._free(nameAddress);
   module._free(bytesAddress);
-  if (fileName && fileName !== name) files.add(`${WORKING_DIR}/${fileName}`, content, null);
+  if (convertedName) files.add(`${WORKING_DIR}/${convertedName}`, content, null);
   listFiles();
   say(message);
 }

@@ -29,10 +29,10 @@ OpenedFile Imported(const std::string& name, formats::Format format, std::span<c
   const formats::ImportResult imported = formats::Import(format, bytes);
   if (!imported.ok()) return {"", "", name + ": " + imported.error};
   OpenedFile opened;
-  opened.fileName = Stem(name) + ".scr";
-  for (const formats::Record& record : imported.records) opened.bytes.append(record.begin(), record.end());
+  opened.convertedName = Stem(name) + ".scr";
+  for (const formats::Record& record : imported.records) opened.converted.append(record.begin(), record.end());
   opened.message = name + " (" + std::string(formats::InfoOf(format).name) + "): " +
-                   Screens(imported.records.size()) + " in the screen file " + opened.fileName +
+                   Screens(imported.records.size()) + " in the screen file " + opened.convertedName +
                    "; read it with Alt-R, or import " + name + " with Alt-I";
   for (const std::string& note : imported.notes) opened.message += "; " + note;
   return opened;
@@ -43,15 +43,11 @@ OpenedFile Imported(const std::string& name, formats::Format format, std::span<c
 OpenedFile OpenForEditing(std::string_view name, std::span<const std::uint8_t> bytes) {
   const std::string base = BaseName(name);
   const fonts::FontFile font = fonts::ReadFontFile(bytes, base);
-  if (font.error.empty()) {
-    return {base, std::string(bytes.begin(), bytes.end()), base + ": a lettering font; Alt-T offers it"};
-  }
+  if (font.error.empty()) return {"", "", base + ": a lettering font; Alt-T offers it"};
   if (const std::optional<formats::Format> format = formats::ImportFormatFor(base, bytes)) {
     return Imported(base, *format, bytes);
   }
-  OpenedFile opened{base, std::string(bytes.begin(), bytes.end()), ""};
-  opened.message = base + ": " + Screens(bytes.size() / formats::kRecordBytes) + "; read it with Alt-R";
-  return opened;
+  return {"", "", base + ": " + Screens(bytes.size() / formats::kRecordBytes) + "; read it with Alt-R"};
 }
 
 }  // namespace vorlay::web
@@ -60,9 +56,9 @@ namespace {
 
 // What the page reads back from vorlay_web_open: four 32-bit words.
 struct OpenReply {
-  const char* fileName;
+  const char* convertedName;
   const char* message;
-  const char* bytes;
+  const char* converted;
   std::uint32_t size;
 };
 
@@ -71,11 +67,11 @@ OpenReply reply;
 
 }  // namespace
 
-// The page hands over a file it read from the disk; it writes the working file it is told.
+// The page hands over a file it read from the disk; it writes the conversion it is given.
 extern "C" EMSCRIPTEN_KEEPALIVE const OpenReply* vorlay_web_open(const char* name, const std::uint8_t* bytes,
                                                                 std::uint32_t size) {
   lastOpened = vorlay::web::OpenForEditing(name, std::span(bytes, size));
-  reply = {lastOpened.fileName.c_str(), lastOpened.message.c_str(), lastOpened.bytes.data(),
-           static_cast<std::uint32_t>(lastOpened.bytes.size())};
+  reply = {lastOpened.convertedName.c_str(), lastOpened.message.c_str(), lastOpened.converted.data(),
+           static_cast<std::uint32_t>(lastOpened.converted.size())};
   return &reply;
 }

@@ -1,8 +1,7 @@
-// A file the user opens from their disk, as a working file the editor can read with Alt-R:
-// a screen file as it is; ANSI, BIN, XBin and text converted to screen records, under the
-// same name with ".scr" for its extension (the page keeps the original beside it, for
-// Alt-I), so that reading it takes no import and a store of it never lands in the original.
-// A lettering font stays as it is too, for Alt-T.
+// A file the user opens from their disk: the page keeps it as it is (a screen file for Alt-R,
+// text art for Alt-I, a lettering font for Alt-T), and ANSI, BIN, XBin and text are also
+// converted to screen records under the same name with ".scr" for its extension, so that
+// Alt-R reads them with no import and a store of them never lands in the original.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +12,9 @@
 namespace vorlay::web {
 
 struct OpenedFile {
-  std::string fileName;  // the working file to write; empty when the file cannot be used
-  std::string bytes;     // what it holds
-  std::string message;   // what the page tells the user
+  std::string convertedName;  // the screen file converted from text art; empty when none
+  std::string converted;      // its records
+  std::string message;        // what the page tells the user
 };
 
 OpenedFile OpenForEditing(std::string_view name, std::span<const std::uint8_t> bytes);

@@ -42,12 +42,12 @@ std::string RecordBytes(const formats::Record& record) { return std::string(reco
 
 std::span<const std::uint8_t> Span(const std::string& bytes) { return test::Bytes(bytes); }
 
-TEST(OpenForEditing, AScreenFileIsKeptAsItIs) {
+TEST(OpenForEditing, AScreenFileNeedsNoConversion) {
   const std::string two = RecordBytes(Design()) + RecordBytes(formats::BlankRecord());
   const OpenedFile opened = OpenForEditing("dir/SCREENS.SCR", Span(two));
-  EXPECT_EQ(opened.fileName, "SCREENS.SCR") << "the name without its folders";
-  EXPECT_EQ(opened.bytes, two);
-  EXPECT_EQ(opened.message, "SCREENS.SCR: 2 screens; read it with Alt-R");
+  EXPECT_EQ(opened.convertedName, "");
+  EXPECT_EQ(opened.converted, "");
+  EXPECT_EQ(opened.message, "SCREENS.SCR: 2 screens; read it with Alt-R") << "the name without its folders";
 }
 
 TEST(OpenForEditing, TextArtBecomesAScreenFileBesideTheOriginalsName) {
@@ -61,8 +61,8 @@ TEST(OpenForEditing, TextArtBecomesAScreenFileBesideTheOriginalsName) {
     const formats::ExportResult exported = formats::Export(c.format, {&design, 1}, {});
     ASSERT_EQ(exported.error, "") << c.name;
     const OpenedFile opened = OpenForEditing(c.name, Span(exported.bytes));
-    EXPECT_EQ(opened.fileName, "art.scr") << c.name;
-    EXPECT_EQ(opened.bytes, RecordBytes(design)) << c.name << ": the cells, without SAUCE";
+    EXPECT_EQ(opened.convertedName, "art.scr") << c.name;
+    EXPECT_EQ(opened.converted, RecordBytes(design)) << c.name << ": the cells, without SAUCE";
     EXPECT_NE(opened.message.find("1 screen in the screen file art.scr"), std::string::npos) << opened.message;
   }
 }
@@ -72,17 +72,16 @@ TEST(OpenForEditing, ALetteringFontIsKeptForAltT) {
   const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(font.empty()) << "Debian's figlet font standard.flf";
   const OpenedFile opened = OpenForEditing("standard.flf", Span(font));
-  EXPECT_EQ(opened.fileName, "standard.flf");
-  EXPECT_EQ(opened.bytes, font);
+  EXPECT_EQ(opened.convertedName, "");
   EXPECT_EQ(opened.message, "standard.flf: a lettering font; Alt-T offers it");
 }
 
-TEST(OpenForEditing, AFileTheFormatsRefuseGivesNoWorkingFile) {
+TEST(OpenForEditing, TextArtTheFormatsRefuseGivesNoConversion) {
   const formats::Record design = Design();
   const std::string xbin = formats::Export(formats::Format::kXBin, {&design, 1}, {}).bytes;
   const OpenedFile opened = OpenForEditing("cut.xb", Span(xbin.substr(0, 20)));
-  EXPECT_EQ(opened.fileName, "");
-  EXPECT_EQ(opened.bytes, "");
+  EXPECT_EQ(opened.convertedName, "");
+  EXPECT_EQ(opened.converted, "");
   EXPECT_TRUE(opened.message.starts_with("cut.xb: ")) << opened.message;
 }
 
