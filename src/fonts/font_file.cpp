@@ -14,6 +14,13 @@ namespace vorlay::fonts {
 
 namespace {
 
+// A build without libzip and libdeflate (the browser's) reads no zipped fonts, and says so.
+#ifdef VORLAY_NO_ZIP
+constexpr bool kUnzips = false;
+#else
+constexpr bool kUnzips = true;
+#endif
+
 FontFile Failed(std::string why) {
   FontFile file;
   file.error = std::move(why);
@@ -53,11 +60,15 @@ std::string FontNameOfFile(std::string_view fileName) {
 FontFile ReadFontFile(std::span<const std::uint8_t> bytes, std::string_view fileName) {
   if (bytes.size() > kMaxFontFileBytes) return Failed("the file is too large to be a font");
   if (!IsZip(bytes)) return ReadUnpacked(bytes, fileName);
-  std::string error;
-  const std::optional<std::vector<std::uint8_t>> unpacked = UnzipFirstMember(bytes, kMaxFontFileBytes, error);
-  if (!unpacked) return Failed(std::move(error));
-  if (IsZip(*unpacked)) return Failed("a zip archive inside a zip archive is no font");
-  return ReadUnpacked(*unpacked, fileName);
+  if constexpr (!kUnzips) {
+    return Failed("zipped fonts are not read by this build: it was built without libzip");
+  } else {
+    std::string error;
+    const std::optional<std::vector<std::uint8_t>> unpacked = UnzipFirstMember(bytes, kMaxFontFileBytes, error);
+    if (!unpacked) return Failed(std::move(error));
+    if (IsZip(*unpacked)) return Failed("a zip archive inside a zip archive is no font");
+    return ReadUnpacked(*unpacked, fileName);
+  }
 }
 
 }  // namespace vorlay::fonts

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -28,23 +29,28 @@ bool IsFontFile(const fs::directory_entry& entry) {
   return extension == ".flf" || extension == ".tlf" || extension == ".tdf";
 }
 
-// The file's bytes, or nothing when it cannot be read or is too large to be a font.
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The file's bytes, or nothing when it cannot be read or is too large to be a font. Read
+// through stdio: file streams would bring the locale machinery into the browser build.
 std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
+  const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
   if (!in) {
     error = "cannot be opened";
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
-  std::vector<char> piece(64 * 1024);
-  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), piece.begin(), piece.begin() + in.gcount());
+  std::vector<std::uint8_t> piece(64 * 1024);
+  for (std::size_t got; (got = std::fread(piece.data(), 1, piece.size(), in.get())) > 0;) {
+    bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
     if (bytes.size() > kMaxFontFileBytes) {
       error = "is too large to be a font";
       return std::nullopt;
     }
   }
-  if (in.bad()) {
+  if (std::ferror(in.get()) != 0) {
     error = "cannot be read";
     return std::nullopt;
   }

@@ -66,10 +66,6 @@ bool Inflate(std::span<const std::uint8_t> packed, std::vector<std::uint8_t>& ou
 
 }  // namespace
 
-bool IsZip(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= 4 && bytes[0] == 'P' && bytes[1] == 'K' && bytes[2] == 3 && bytes[3] == 4;
-}
-
 std::optional<std::vector<std::uint8_t>> UnzipFirstMember(std::span<const std::uint8_t> bytes,
                                                           std::size_t maxBytes, std::string& error) {
   const Archive archive = Open(bytes, error);

@@ -11,7 +11,9 @@
 
 namespace vorlay::fonts {
 
-bool IsZip(std::span<const std::uint8_t> bytes);
+inline bool IsZip(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 4 && bytes[0] == 'P' && bytes[1] == 'K' && bytes[2] == 3 && bytes[3] == 4;
+}
 
 // The unpacked bytes of the archive's first member (stored or deflated), at most
 // `maxBytes` of them; nothing when the archive is damaged, its member fails its checksum

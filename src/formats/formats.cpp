@@ -20,6 +20,13 @@ namespace vorlay::formats {
 
 namespace {
 
+// A build without zlib (the browser's) has no PNG encoder, and says so when asked for one.
+#ifdef VORLAY_NO_PNG_ENCODER
+constexpr bool kWritesPng = false;
+#else
+constexpr bool kWritesPng = true;
+#endif
+
 constexpr std::array<FormatInfo, 8> kFormats = {{
     {Format::kAnsi, "ans", "ans", true},
     {Format::kTerminalAnsi, "utf8ans", "utf8ans", true},
@@ -71,7 +78,8 @@ std::string ExportBytes(Format format, std::span<const Record> records, const Ex
     case Format::kXBin:
       return ExportXBin(records, options);
     case Format::kPng:
-      return ExportPng(records, options);
+      if constexpr (kWritesPng) return ExportPng(records, options);
+      break;
     case Format::kHtml:
       return ExportHtml(records, options);
     case Format::kText:
@@ -138,6 +146,8 @@ ExportResult Export(Format format, std::span<const Record> records, const Export
   ExportResult result;
   if (records.empty()) {
     result.error = "there are no screens to write";
+  } else if (format == Format::kPng && !kWritesPng) {
+    result.error = "this build writes no PNG pictures: it was built without zlib";
   } else if (format == Format::kXBin && records.size() > kMaxXBinRecords) {
     result.error = "an XBin holds at most " + std::to_string(kMaxXBinRecords) + " screens";
   } else {

@@ -1,6 +1,9 @@
 // The sample screens.
 #include "support/sample_screens.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace vorlay::test {
 
 using formats::kColumns;
@@ -85,6 +88,13 @@ std::vector<SampleScreen> SampleScreens() {
       {"blank", formats::BlankRecord()},
       {"all zero bytes", FilledRecord(0, 0)},
   };
+}
+
+Record SampleRecord(std::string_view name) {
+  const std::vector<SampleScreen> screens = SampleScreens();
+  const auto found = std::find_if(screens.begin(), screens.end(), [&](const SampleScreen& s) { return s.name == name; });
+  if (found == screens.end()) throw std::invalid_argument("no sample screen \"" + std::string(name) + "\"");
+  return found->record;
 }
 
 }  // namespace vorlay::test

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/record.h"
@@ -18,6 +19,8 @@ struct SampleScreen {
 // All 256 codes, all 256 attributes, codes and attributes mixed, runs of blanks in every
 // background, column 80 filled, row 25 filled, blank, all zero bytes.
 std::vector<SampleScreen> SampleScreens();
+// The record of the sample screen called `name`.
+formats::Record SampleRecord(std::string_view name);
 
 // A record whose cells are `code` in `attr`.
 formats::Record FilledRecord(std::uint8_t code, std::uint8_t attr);
