@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/editor.h"
-#include "platform/pc_keys.h"
-#include "platform/scripted_console.h"
+#include "app/startup.h"
+#include "cells/keys.h"
+#include "support/scripted_console.h"
 #include "tools/block_mode.h"
 #include "tools/frame_tool.h"
 
@@ -19,45 +19,38 @@ constexpr int kStepsPerCall = 64;
 
 struct Bench {
   Bench() : console(video), ed(video, console, heap, {}) {
-    ed.screen.InitScreenLib();
     AllocateImages(ed);
     ed.state.frameStyle = 1;
     // Every cell differs from its neighbours, so a shifted block changes all its cells.
     for (int y = 1; y <= kScreenRows; ++y) {
       for (int x = 1; x <= kScreenColumns; ++x) {
         const char letter = static_cast<char>('a' + (x * 7 + y * 3) % 26);
-        ed.screen.WriteAt('e', std::string(1, letter), x, y, static_cast<std::uint8_t>(x % 16));
+        ed.screen.WriteAt(Compass::kEast, std::string(1, letter), x, y, static_cast<std::uint8_t>(x % 16));
       }
     }
   }
 
   // Arrow steps there and back, so the block or frame ends where it began; then Enter.
   void PushSteps(int steps) {
-    for (int i = 0; i < steps; ++i) console.PushExtended(i % 2 == 0 ? key::kRight : key::kLeft);
-    console.Push(key::kEnter);
+    for (int i = 0; i < steps; ++i) console.PushExtended(i % 2 == 0 ? scan::kRight : scan::kLeft);
+    console.Push(code::kEnter);
   }
 
-  void StartMove() {
-    ed.state.blockX1 = kLeft;
-    ed.state.blockY1 = kTop;
-    ed.state.lastKey = 'M';
-    console.PlaceCursor(kRight, kBottom);
-  }
+  void StartMove() { console.PlaceCursor(kRight, kBottom); }
+  void Move() { MoveBlock(ed, kLeft, kTop, BlockMove::kMove); }
 
   void StartFrame() {
-    EditorState& st = ed.state;
-    st.blockX1 = kLeft;
-    st.blockY1 = kTop;
-    st.spanX = kRight - kLeft;
-    st.spanY = kBottom - kTop;
-    ed.screen.SaveScreen(st.backupImage());
-    ed.screen.DrawFrame(kLeft, kTop, kRight, kBottom, st.frameStyle, ed.screen.AttrAt(kLeft, kTop));
+    frame = {kLeft, kTop, kRight - kLeft, kBottom - kTop};
+    ed.screen.SaveScreen(ed.state.backupImage());
+    DrawFrameOutline(ed, frame, ed.state.frameStyle, ed.screen.AttrAt(kLeft, kTop));
   }
+  void Size() { SizeFrame(ed, frame); }
 
   Video video;
   ScriptedConsole console;
   HeapBudget heap;
   Editor ed;
+  FrameGeometry frame{};
 };
 
 int CellsChanged(const Video& before, const Video& after) {
@@ -86,11 +79,11 @@ void BM_MoveBlockStep(benchmark::State& state) {
     bench.StartMove();
     bench.PushSteps(kStepsPerCall);
     state.ResumeTiming();
-    MoveBlock(bench.ed);
+    bench.Move();
   }
   state.SetItemsProcessed(state.iterations() * kStepsPerCall);
   state.counters["cells_changed_per_step"] = CellsChangedByOneStep(
-      [](Bench& b) { b.StartMove(); }, [](Bench& b) { MoveBlock(b.ed); });
+      [](Bench& b) { b.StartMove(); }, [](Bench& b) { b.Move(); });
 }
 BENCHMARK(BM_MoveBlockStep);
 
@@ -101,11 +94,11 @@ void BM_SizeFrameRedraw(benchmark::State& state) {
     state.PauseTiming();
     bench.PushSteps(kStepsPerCall);
     state.ResumeTiming();
-    SizeFrame(bench.ed);
+    bench.Size();
   }
   state.SetItemsProcessed(state.iterations() * kStepsPerCall);
   state.counters["cells_changed_per_step"] = CellsChangedByOneStep(
-      [](Bench& b) { b.StartFrame(); }, [](Bench& b) { SizeFrame(b.ed); });
+      [](Bench& b) { b.StartFrame(); }, [](Bench& b) { b.Size(); });
 }
 BENCHMARK(BM_SizeFrameRedraw);
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/editor.h"
-#include "platform/heap_budget.h"
-#include "platform/scripted_console.h"
-#include "platform/video.h"
+#include "app/startup.h"
+#include "cells/video.h"
+#include "os/heap_budget.h"
+#include "support/scripted_console.h"
 #include "tools/large_letters.h"
 
 namespace vorlay {
@@ -17,7 +17,6 @@ namespace {
 
 struct LetterBench {
   explicit LetterBench(bool shadow) : console(video), ed(video, console, heap, {}) {
-    ed.screen.InitScreenLib();
     AllocateImages(ed);
     // A patterned design, so that a pixel drawn over it changes its cell.
     for (int y = 1; y <= kScreenRows; ++y) {
@@ -28,20 +27,20 @@ struct LetterBench {
       }
     }
     video.SetCursor(1, 1);
-    BeginLargeLetters(ed);
-    ed.state.letterShadow = shadow;
+    grid = BeginLargeLetters(ed);
+    grid.shadow = shadow;
   }
 
   // Places the next of a run of printable characters.
   void PlaceNext() {
-    ed.state.lastKey = static_cast<std::uint8_t>('!' + letters++ % 94);
-    PlaceLargeLetter(ed);
+    PlaceLargeLetter(ed, grid, static_cast<std::uint8_t>('!' + letters++ % 94));
   }
 
   Video video;
   ScriptedConsole console;
   HeapBudget heap;
   Editor ed;
+  LetterGrid grid;
   long letters = 0;
 };
 
@@ -60,8 +59,8 @@ void BM_PlaceLargeLetter(benchmark::State& state) {
   constexpr int kCounted = 300;
   for (int i = 0; i < kCounted; ++i) {
     const auto before = bench.video.Bytes();
-    const int cellCol = bench.ed.state.letterCol;
-    const int cellRow = bench.ed.state.letterRow;
+    const int cellCol = bench.grid.col;
+    const int cellRow = bench.grid.row;
     bench.PlaceNext();
     long thisLetter = 0;
     for (int y = 1; y <= kScreenRows; ++y) {
@@ -72,8 +71,8 @@ void BM_PlaceLargeLetter(benchmark::State& state) {
           continue;
         }
         ++thisLetter;
-        if (!InLetterOrMarker(x, y, cellCol, cellRow, bench.ed.state.letterCol,
-                              bench.ed.state.letterRow)) {
+        if (!InLetterOrMarker(x, y, cellCol, cellRow, bench.grid.col,
+                              bench.grid.row)) {
           ++outside;
         }
       }

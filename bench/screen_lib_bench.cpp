@@ -3,10 +3,10 @@
 // blank screen from one end to the other.
 #include <benchmark/benchmark.h>
 
-#include "platform/scripted_console.h"
-#include "platform/video.h"
+#include "cells/video.h"
 #include "screen/screen_image.h"
 #include "screen/screen_lib.h"
+#include "support/scripted_console.h"
 
 namespace vorlay {
 namespace {
@@ -15,7 +15,6 @@ struct Bench {
   Video video;
   ScriptedConsole console{video};
   ScreenLib screen{video, console};
-  Bench() { screen.InitScreenLib(); }
 };
 
 void BM_SaveScreen(benchmark::State& state) {
@@ -64,8 +63,8 @@ void BM_JumpRunAcrossBlankScreen(benchmark::State& state) {
   Bench b;
   for (auto _ : state) {
     b.video.SetCursor(1, 1);
-    b.screen.JumpRun('e');
-    b.screen.JumpRun('w');
+    b.screen.JumpRun(Compass::kEast);
+    b.screen.JumpRun(Compass::kWest);
     benchmark::DoNotOptimize(b.video.CursorX());
   }
   state.SetItemsProcessed(state.iterations() * 2);

@@ -31,9 +31,9 @@ void LoadLastRecord(benchmark::State& state) {
   const auto records = static_cast<std::uint16_t>(state.range(0));
   const std::string name = MakeSparseFile(records);
   vorlay::ScreenImage image{};
-  std::int16_t error = 0;
+  vorlay::dos::Error error = vorlay::dos::kOk;
   for (auto _ : state) {
-    vorlay::LoadScreen(name, records, &image, error);
+    error = vorlay::LoadScreen(name, records, image);
     benchmark::DoNotOptimize(image.bytes.data());
   }
   if (error != 0 || image.bytes[0] != 'R') state.SkipWithError("the last record did not arrive");

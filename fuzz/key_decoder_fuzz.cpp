@@ -1,7 +1,7 @@
 // Fuzzes the key decoder with mixed bytes, decoded key names and quiet periods, and
-// checks what it must never do: yield a code the editor would misread (a bare 0, which
-// announces an extended key, or a scan code no key has) or stay pending after the Esc
-// delay has passed.
+// checks what it must never do: yield a key the editor would misread (a character 0,
+// which is no key at all, or a scan code no key has) or stay pending after the Esc delay
+// has passed.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ void CheckStep(const DecodeStep& step, const KeyDecoder& decoder) {
   Check(step.kind != DecodeStep::Kind::kNeedMore || decoder.Pending());
   Check(decoder.MsUntilSettled() <= kDelay);
   if (step.kind != DecodeStep::Kind::kKey) return;
-  const std::uint8_t code = step.key.code;
-  if (step.key.extended) {
+  const std::uint8_t code = step.key.Code();
+  if (step.key.IsExtended()) {
     Check(std::find(kScanCodes.begin(), kScanCodes.end(), code) != kScanCodes.end());
   } else {
     Check(code != 0);

@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of debian-packages.txt that are missing.
+# Installs the Debian packages of debian-packages.txt that are missing, for the groups
+# named ([editor], [test], [bench]; all of them when none is named).
 # As root it uses apt-get; otherwise it prints the exact command and fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/debian-packages.txt" | grep -v '^\s*$')
+groups=" $* "
+wanted=()
+group=""
+while read -r line; do
+  line=${line%%#*}
+  line=${line//[[:space:]]/}
+  [[ -z "$line" ]] && continue
+  if [[ "$line" =~ ^\[(.*)\]$ ]]; then
+    group=${BASH_REMATCH[1]}
+  elif [[ $# -eq 0 || "$groups" == *" $group "* ]]; then
+    wanted+=("$line")
+  fi
+done < "$here/debian-packages.txt"
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
@@ -17,5 +30,5 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq "${missing[@]}"
+apt-get -o DPkg::Lock::Timeout=600 update -qq
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"

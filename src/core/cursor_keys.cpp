@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 
 namespace vorlay {
 
@@ -18,14 +18,14 @@ struct PlaceKey {
 };
 
 constexpr std::array kPlaceKeys = {
-    PlaceKey{key::kLeft, CursorKey::kArrow, -1, 0},
-    PlaceKey{key::kRight, CursorKey::kArrow, 1, 0},
-    PlaceKey{key::kUp, CursorKey::kArrow, 0, -1},
-    PlaceKey{key::kDown, CursorKey::kArrow, 0, 1},
-    PlaceKey{key::kHome, CursorKey::kJump, 1, 1},
-    PlaceKey{key::kPgUp, CursorKey::kJump, kScreenColumns, 1},
-    PlaceKey{key::kEnd, CursorKey::kJump, 1, kScreenRows},
-    PlaceKey{key::kPgDn, CursorKey::kJump, kScreenColumns, kScreenRows},
+    PlaceKey{scan::kLeft, CursorKey::kArrow, -1, 0},
+    PlaceKey{scan::kRight, CursorKey::kArrow, 1, 0},
+    PlaceKey{scan::kUp, CursorKey::kArrow, 0, -1},
+    PlaceKey{scan::kDown, CursorKey::kArrow, 0, 1},
+    PlaceKey{scan::kHome, CursorKey::kJump, 1, 1},
+    PlaceKey{scan::kPgUp, CursorKey::kJump, kScreenColumns, 1},
+    PlaceKey{scan::kEnd, CursorKey::kJump, 1, kScreenRows},
+    PlaceKey{scan::kPgDn, CursorKey::kJump, kScreenColumns, kScreenRows},
 };
 
 int Wrap(int value, int step, int size) { return (value - 1 + step + size) % size + 1; }
@@ -48,8 +48,8 @@ CursorKey MovePlaceByKey(std::uint8_t scanCode, int& x, int& y) {
 }
 
 CursorKey MoveCursorByKey(Editor& ed, std::uint8_t scanCode) {
-  if (scanCode == key::kCtrlRight || scanCode == key::kCtrlLeft) {
-    ed.screen.JumpRun(scanCode == key::kCtrlRight ? 'e' : 'w');
+  if (scanCode == scan::kCtrlRight || scanCode == scan::kCtrlLeft) {
+    ed.screen.JumpRun(scanCode == scan::kCtrlRight ? Compass::kEast : Compass::kWest);
     return CursorKey::kJump;
   }
   int x = ed.console.CursorX();

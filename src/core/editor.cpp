@@ -1,159 +1,20 @@
-// The program body, start-up and key waiting.
+// The editor object and key waiting.
 #include "core/editor.h"
 
-#include <new>
 #include <utility>
-
-#include "core/attributes.h"
-#include "core/number_text.h"
-#include "core/panels.h"
-#include "files/screen_dialogs.h"
-#include "files/screen_store.h"
-#include "platform/dos_files.h"
-#include "platform/executable_dir.h"
-#include "platform/pc_keys.h"
 
 namespace vorlay {
 
-namespace {
-
-constexpr const char* kHelpFileName = "Help16.Vor";
-constexpr std::size_t kImagesNeeded = kHeapBytes;
-
-// The help file by its bare name in the current directory, else in the help locations.
-std::string HelpFilePath(const Editor& ed) {
-  std::int32_t size = 0;
-  std::int16_t error = 0;
-  GetFileSize(kHelpFileName, size, error);
-  if (error == 0) return kHelpFileName;
-  for (const std::string& dir : ed.help.directories) {
-    const std::string candidate = dir + "/" + kHelpFileName;
-    GetFileSize(candidate, size, error);
-    if (error == 0) return candidate;
-  }
-  return kHelpFileName;
-}
-
-void StartUntitled(EditorState& st) {
-  st.fileName.clear();
-  st.screenNumber = 1;
-  st.screenCount = 1;
-}
-
-void OpenNamedScreen(Editor& ed) {
-  EditorState& st = ed.state;
-  // The name is kept exactly as given: file names here are case-sensitive.
-  st.fileName = ed.params[0];
-  st.workText = ed.params[1];
-  st.ioError = TextToInt16(st.workText, st.screenNumber);
-  // Records count from 1; a number below that takes the path of an unreadable file.
-  if (st.ioError == 0 && st.screenNumber < 1) st.ioError = dos::kSeekError;
-  if (st.ioError == 0) {
-    LoadScreen(st.fileName, static_cast<std::uint16_t>(st.screenNumber), &st.backupImage(),
-               st.ioError);
-  }
-  if (st.ioError != 0) {
-    StartUntitled(st);
-    return;
-  }
-  GetFileSize(st.fileName, st.fileSize, st.ioError);
-  st.screenCount = st.fileSize / kRecordBytes;
-  ed.screen.RestoreScreen(st.backupImage());
-}
-
-void ShowOpeningScreen(Editor& ed, const std::string& helpFile) {
-  EditorState& st = ed.state;
-  LoadScreen(helpFile, 4, &st.panelImage(), st.ioError);
-  if (st.ioError == 0) {
-    ed.screen.RestoreScreen(st.panelImage());
-    WaitKey(ed);
-    ed.console.ClearScreen();
-    if (st.lastKey == key::kF1) ShowHelp(ed);
-  }
-  StartUntitled(st);
-}
-
-void BuildChart(Editor& ed) {
-  for (int row = 1; row <= 8; ++row) {
-    for (int i = 0; i < 32; ++i) {
-      const char code = static_cast<char>((row - 1) * 32 + i);
-      ScreenLib::WriteToImage(ed.state.chartImage(), 'H', std::string(1, code), 2 * i + 1, row,
-                              attr::kPanel);
-    }
-  }
-}
-
-}  // namespace
-
 Editor::Editor(Video& video_, Console& console_, HeapBudget& heap_,
-               std::vector<std::string> params_, HelpLocations help_)
+               std::vector<std::string> params_, HelpLocations help_, FontLocations fonts_)
     : video(video_),
       console(console_),
       heap(heap_),
       screen(video_, console_),
       params(std::move(params_)),
-      help(std::move(help_)) {}
+      help(std::move(help_)),
+      fonts(std::move(fonts_)) {}
 
-HelpLocations ProgramHelpLocations() {
-  HelpLocations help;
-  if (const std::string dir = ExecutableDir(); !dir.empty()) {
-    help.directories.push_back(dir);
-    help.directories.push_back(dir + "/" + VORLAY_DATA_FROM_BIN);
-  }
-  help.directories.emplace_back(VORLAY_DATA_DIR);
-  return help;
-}
-
-bool AllocateImages(Editor& ed) {
-  EditorState& st = ed.state;
-  st.heapMark = ed.heap.Mark();
-  for (ScreenImage*& image : st.images) {
-    void* block = ed.heap.Allocate(sizeof(ScreenImage));
-    if (block == nullptr) return false;
-    image = new (block) ScreenImage;
-    image->FillBlank();
-  }
-  return true;
-}
-
-int Main(Editor& ed) {
-  ed.screen.InitScreenLib();
-  if (ed.heap.LargestFreeBlock() < kImagesNeeded || !AllocateImages(ed)) {
-    ed.screen.WriteCentred('e', " Not enough memory to run Vorlay ", 80, 1, 1, attr::kNotFound);
-    return 0;
-  }
-  InitEditor(ed);
-  // A start without a file, or with one that could not be read, offers the read dialog.
-  if (ed.state.fileName.empty()) ReadScreenDialog(ed);
-  EditLoop(ed);
-  ed.heap.Release(ed.state.heapMark);
-  ed.state.images.fill(nullptr);
-  ed.console.ClearScreen();
-  return 0;
-}
-
-void InitEditor(Editor& ed) {
-  EditorState& st = ed.state;
-  st.currentAttr = attr::kPanel;
-  st.wholeScreen = st.helpLoaded = st.charPicked = st.quitRequested = false;
-  st.frameStyle = 1;
-  ed.console.ClearScreen();
-  ed.screen.SaveScreen(st.chartImage());
-  const std::string helpFile = HelpFilePath(ed);
-  LoadScreens(helpFile, 1, 3, &st.helpPage(1), st.ioError);
-  st.helpLoaded = st.ioError == 0;
-  if (ed.params.size() == 2) {
-    OpenNamedScreen(ed);
-  } else {
-    ShowOpeningScreen(ed, helpFile);
-  }
-  BuildChart(ed);
-  ed.console.PlaceCursor(40, 13);
-}
-
-void WaitKey(Editor& ed) {
-  ed.state.lastKey = ed.console.ReadKey();
-  if (ed.state.lastKey == key::kExtended) ed.state.lastKey = ed.console.ReadKey();
-}
+Key WaitKey(Editor& ed) { return ed.console.ReadKey(); }
 
 }  // namespace vorlay

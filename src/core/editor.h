@@ -1,16 +1,18 @@
-// The editor object: owns the editor state and reaches the platform (cell buffer,
-// console, heap) and the screen library bound to that buffer. Every procedure of the
-// editor and its tools takes it by reference, so tests can run many editors at once.
+// The editor object: owns the editor state and reaches the machine below it (cell
+// buffer, console, heap) and the screen library bound to that buffer. Every procedure of
+// the editor and its tools takes it by reference, so tests can run many editors at once.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cells/console.h"
+#include "cells/keys.h"
+#include "cells/video.h"
 #include "core/editor_state.h"
-#include "platform/console.h"
-#include "platform/heap_budget.h"
-#include "platform/program_execution.h"
-#include "platform/video.h"
+#include "os/heap_budget.h"
+#include "os/program_execution.h"
 #include "screen/screen_lib.h"
 
 namespace vorlay {
@@ -20,14 +22,15 @@ struct HelpLocations {
   std::vector<std::string> directories;
 };
 
-// Beside the executable first, so a build tree uses its own help file; then the data
-// directory of the installation the executable sits in, and the configured one.
-HelpLocations ProgramHelpLocations();
+// The folders the lettering tool lists its fonts from, in order.
+struct FontLocations {
+  std::vector<std::filesystem::path> folders;
+};
 
 class Editor {
  public:
   Editor(Video& video, Console& console, HeapBudget& heap, std::vector<std::string> params,
-         HelpLocations help = {});
+         HelpLocations help = {}, FontLocations fonts = {});
 
   EditorState state;
   Video& video;
@@ -37,19 +40,12 @@ class Editor {
   // The screen-file parameters of the command line (options already taken out).
   const std::vector<std::string> params;
   const HelpLocations help;
+  const FontLocations fonts;
   // Where the shell command finds the command processor; tests replace it.
   CommandProcessor commandProcessor;
 };
 
-// The program body: memory check, images, start-up, edit loop, shutdown. Returns the
-// process exit code, which is always 0.
-int Main(Editor& ed);
-// Takes the seven images from the heap, back to back in slot order, all blank.
-bool AllocateImages(Editor& ed);
-void InitEditor(Editor& ed);
-void EditLoop(Editor& ed);
-void HandleCommandKey(Editor& ed);
-// Waits for a key and leaves its code in lastKey (for an extended key, its scan code).
-void WaitKey(Editor& ed);
+// Waits for any key and gives it back.
+Key WaitKey(Editor& ed);
 
 }  // namespace vorlay

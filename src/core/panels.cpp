@@ -3,44 +3,39 @@
 
 #include <cstdio>
 
-#include "core/attributes.h"
+#include "cells/attributes.h"
+#include "cells/cp437.h"
 #include "files/screen_store.h"
-#include "platform/dos_files.h"
-#include "platform/pc_keys.h"
 #include "screen/strings.h"
 
 namespace vorlay {
 
 namespace {
 
-void ShowStoreError(Editor& ed) {
+void ShowStoreError(Editor& ed, const PanelMessage& message) {
   DrawPanelBox(ed, 1, 1, 80, 3, 1, attr::kPanel);
-  ed.screen.WriteAt('e', CentreStr("Disk write error - press any key", 78, ' '), 2, 2,
-                    attr::kDiskError);
-  WaitKey(ed);
+  MessageUntilKey(ed, CentreStr(message.text, 78, ' '), 2, 2, message.attr);
 }
 
-// The update may overwrite any record or append one, as the save dialog allows; a
-// number further out would leave a gap of records nobody wrote, and one below 1 names
-// no record at all. A name the size query cannot judge goes to the store to report.
-bool UpdateLeavesNoGap(const std::string& name, std::int16_t n) {
-  if (n < 1) return false;
-  std::int32_t size = 0;
-  std::int16_t error = 0;
-  GetFileSize(name, size, error);
-  if (error != dos::kOk && error != dos::kNoMoreFiles) return true;
-  return n <= size / kRecordBytes + 1;
-}
-
-// Reads one key into lastKey, the scan code for an extended key; true if it was extended.
-bool ReadPanelKey(Editor& ed) {
-  ed.state.lastKey = ed.console.ReadKey();
-  if (ed.state.lastKey != key::kExtended) return false;
-  ed.state.lastKey = ed.console.ReadKey();
-  return true;
+// Alt-W from the status panel: the design, without the panel, into its record.
+void UpdateRecord(Editor& ed, const std::string& name) {
+  const EditorState& st = ed.state;
+  // The update may overwrite any record or append one, as the save dialog allows.
+  const RecordFit fit = CheckRecordNumber(name, st.screenNumber, RecordUse::kStore).fit;
+  const bool allowed = fit == RecordFit::kFits || fit == RecordFit::kAppends;
+  const dos::Error error =
+      allowed ? StoreScreen(ed.video, name, static_cast<std::uint16_t>(st.screenNumber), fit) : dos::kSeekError;
+  if (error != dos::kOk) ShowStoreError(ed, StoreFailure(error, st.screenNumber));
 }
 
 }  // namespace
+
+PanelMessage StoreFailure(dos::Error error, std::int16_t n) {
+  if (error == dos::kFileExists) {
+    return {"Screen " + std::to_string(n) + " was just added by another program - press any key", attr::kPanel};
+  }
+  return {"Disk write error - press any key", attr::kDiskError};
+}
 
 std::string RealStr(double value, int width, int decimals) {
   char text[64];
@@ -54,56 +49,75 @@ void DrawPanelBox(Editor& ed, int x1, int y1, int x2, int y2, std::uint16_t styl
   ed.screen.ClearRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, attr);
 }
 
-void ShowStatus(Editor& ed) {
+Key MessageUntilKey(Editor& ed, std::string_view message, int x, int y, std::uint8_t attr) {
+  ed.screen.WriteAt(Compass::kEast, message, x, y, attr);
+  return WaitKey(ed);
+}
+
+bool OpenToolPanel(Editor& ed, std::uint8_t scanCode) {
+  if (scanCode == scan::kF1) {
+    ShowHelp(ed);
+  } else if (scanCode == scan::kF3) {
+    ShowStatus(ed);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool OpenToolPanelOverPanel(Editor& ed, std::uint8_t scanCode) {
+  if (scanCode != scan::kF1 && scanCode != scan::kF3) return false;
+  ed.screen.RestoreScreen(ed.state.panelImage());
+  return OpenToolPanel(ed, scanCode);
+}
+
+Key ShowStatus(Editor& ed) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.panelImage());
   DrawPanelBox(ed, 1, 1, 80, 5, 3, attr::kPanel);
-  st.workText = st.fileName.empty() ? "UNTITLED" : st.fileName;
-  const std::string line1 = "Currently editing: " + st.workText + ", Screen " +
+  const std::string name = st.fileName.empty() ? "UNTITLED" : st.fileName;
+  const std::string line1 = "Currently editing: " + Cp437FromUtf8(name).codes + ", Screen " +
                             IntStr(st.screenNumber, 2) + " of " + RealStr(st.screenCount, 2, 0);
   const std::string line2 = "Cursor: (" + IntStr(ed.console.CursorX(), 2) + "," +
                             IntStr(ed.console.CursorY(), 2) + ")";
   // A long file name is clipped at the panel's edge instead of running over the screen.
-  screen.WriteAt('e', line1.substr(0, 78), 2, 2, attr::kPanel);
-  screen.WriteAt('e', line2, 2, 3, attr::kPanel);
-  screen.WriteAt('e', CentreStr("AltW - Update     Any other key - Continue", 78, ' '), 2, 4,
-                 attr::kPanel);
-  const bool extended = ReadPanelKey(ed);
-  if (extended && st.lastKey == key::kAltW && !st.fileName.empty()) {
+  screen.WriteAt(Compass::kEast, line1.substr(0, 78), 2, 2, attr::kPanel);
+  screen.WriteAt(Compass::kEast, line2, 2, 3, attr::kPanel);
+  screen.WriteAt(Compass::kEast, CentreStr("AltW - Update     Any other key - Continue", 78, ' '), 2,
+                 4, attr::kPanel);
+  const Key key = ed.console.ReadKey();
+  if (key == key::kAltW && !st.fileName.empty()) {
     screen.RestoreScreen(st.panelImage());
-    if (!UpdateLeavesNoGap(st.workText, st.screenNumber)) {
-      ShowStoreError(ed);
-    } else {
-      StoreScreen(ed.video, st.workText, static_cast<std::uint16_t>(st.screenNumber), st.ioError);
-      if (st.ioError > 0) ShowStoreError(ed);
-    }
+    UpdateRecord(ed, name);
   }
   screen.RestoreScreen(st.panelImage());
-  st.lastKey = 0;
+  return key;
 }
 
-void ShowHelp(Editor& ed) {
+Key ShowHelp(Editor& ed) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.panelImage());
+  Key key;
   if (st.helpLoaded) {
     int page = 1;
     screen.RestoreScreen(st.helpPage(page));
-    // Only the extended F1 turns the page; a typed ";" (also 59) keeps the page open.
+    // Only the extended F1 turns the page; a typed ";", whose code is F1's 59 too, keeps
+    // the page open.
     do {
-      if (ReadPanelKey(ed) && st.lastKey == key::kF1) {
+      key = ed.console.ReadKey();
+      if (key == key::kF1) {
         page = page % 3 + 1;
         screen.RestoreScreen(st.helpPage(page));
       }
-    } while (st.lastKey == key::kF1);
+    } while (FinalCode(key) == scan::kF1);
   } else {
     DrawPanelBox(ed, 1, 1, 40, 5, 1, attr::kNotFound);
-    screen.WriteAt('e', "Help files not found - press any key", 3, 3, attr::kNotFound);
-    WaitKey(ed);
+    key = MessageUntilKey(ed, "Help files not found - press any key", 3, 3, attr::kNotFound);
   }
   screen.RestoreScreen(st.panelImage());
-  st.lastKey = 0;
+  return key;
 }
 
 }  // namespace vorlay

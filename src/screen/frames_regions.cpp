@@ -51,7 +51,6 @@ void ScreenLib::DrawFrame(int x1, int y1, int x2, int y2, std::uint16_t style, s
   put(x2, y1, chars.topRight);
   put(x1, y2, chars.bottomLeft);
   put(x2, y2, chars.bottomRight);
-  ModeControl();
 }
 
 void ScreenLib::RecolourRect(int x1, int y1, int x2, int y2, std::uint8_t oldAttr,
@@ -62,7 +61,6 @@ void ScreenLib::RecolourRect(int x1, int y1, int x2, int y2, std::uint8_t oldAtt
       if (video_.ReadByte(attrOffset) == oldAttr) video_.WriteByte(attrOffset, newAttr);
     }
   }
-  ModeControl();
 }
 
 void ScreenLib::MoveRect(int x1, int y1, int x2, int y2, int newX, int newY, std::uint8_t attr) {
@@ -73,15 +71,13 @@ void ScreenLib::MoveRect(int x1, int y1, int x2, int y2, int newX, int newY, std
     CopyCellBytes(video_.Bytes(), from, copy, from, count);
     video_.FillCells(from, blank, count / 2);
   });
-  ModeControl();
   // The source is blanked before the copy goes back, so old and new places may overlap.
   ForEachRectRow(x1, y1, x2, y2, newX, newY, [&](int from, int to, int count) {
     video_.WriteBlock(to, copy, from, count);
   });
-  ModeControl();
 }
 
-void ScreenLib::JumpRun(char direction) {
+void ScreenLib::JumpRun(Compass direction) {
   int offset = CursorOffset();
   // A cursor off the screen (row 26 after the last cell) has no run to jump: it stays.
   if (InsideScreen(offset)) {
@@ -92,7 +88,7 @@ void ScreenLib::JumpRun(char direction) {
       return w;
     };
     const std::uint16_t cell = word(offset);
-    const bool forward = direction == 'e' || direction == 'E';
+    const bool forward = direction == Compass::kEast;
     // A run alike to the end stops on the last cell going forward and on the first going back.
     const int end = forward ? kLastCell : 0;
     const int step = forward ? 2 : -2;
@@ -104,15 +100,16 @@ void ScreenLib::JumpRun(char direction) {
   PlaceCursorAtOffset(offset);
 }
 
-void ScreenLib::ReadScreenText(char direction, std::string& text, int x, int y, int count) {
-  const int step = (direction == 'v' || direction == 'V') ? kScreenColumns * 2 : 2;
+std::string ScreenLib::ReadScreenText(Flow direction, int x, int y, int count) {
+  const int step = FlowStep(direction);
   int offset = x == 0 ? CursorOffset() : CellOffset(x, y);
-  text.clear();
+  std::string text;
   for (int i = 0; i < count; ++i) {
     text += static_cast<char>(video_.ReadByte(offset));
     offset += step;
   }
   if (count > 0) PlaceCursorAtOffset(offset - step + 2);
+  return text;
 }
 
 }  // namespace vorlay

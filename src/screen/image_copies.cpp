@@ -5,22 +5,12 @@
 
 namespace vorlay {
 
-void ScreenLib::InitScreenLib() {
-  videoSegment_ = video_.StartupTextMode() == kMonoTextMode ? kMonoSegment : kColourSegment;
-}
-
-void ScreenLib::ModeControl() {
-  if (videoSegment_ != kMonoSegment) video_.ModeControlWrite();
-}
-
 void ScreenLib::SaveScreen(ScreenImage& image) {
   image.bytes = video_.Bytes();
-  ModeControl();
 }
 
 void ScreenLib::RestoreScreen(const ScreenImage& image) {
   video_.WriteBlock(0, image.bytes, 0, kScreenBytes);
-  ModeControl();
 }
 
 void ScreenLib::GetScreenRect(ScreenImage& image, int x1, int y1, int x2, int y2, int destX,
@@ -28,7 +18,6 @@ void ScreenLib::GetScreenRect(ScreenImage& image, int x1, int y1, int x2, int y2
   ForEachRectRow(x1, y1, x2, y2, destX, destY, [&](int from, int to, int count) {
     CopyCellBytes(video_.Bytes(), from, image.bytes, to, count);
   });
-  ModeControl();
 }
 
 void ScreenLib::PutImageRect(const ScreenImage& image, int x1, int y1, int x2, int y2, int destX,
@@ -36,7 +25,6 @@ void ScreenLib::PutImageRect(const ScreenImage& image, int x1, int y1, int x2, i
   ForEachRectRow(x1, y1, x2, y2, destX, destY, [&](int from, int to, int count) {
     video_.WriteBlock(to, image.bytes, from, count);
   });
-  ModeControl();
 }
 
 void ScreenLib::CopyImageRect(const ScreenImage& source, ScreenImage& dest, int x1, int y1, int x2,
@@ -46,11 +34,7 @@ void ScreenLib::CopyImageRect(const ScreenImage& source, ScreenImage& dest, int 
   });
 }
 
-std::uint8_t ScreenLib::AttrAt(int x, int y) {
-  const std::uint8_t attr = video_.ReadByte(CellOffset(x, y) + 1);
-  ModeControl();
-  return attr;
-}
+std::uint8_t ScreenLib::AttrAt(int x, int y) const { return video_.ReadByte(CellOffset(x, y) + 1); }
 
 std::uint8_t ScreenLib::CharAt(int x, int y) const { return video_.ReadByte(CellOffset(x, y)); }
 

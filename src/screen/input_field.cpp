@@ -1,7 +1,7 @@
 // Template-driven editing of a one-row field. Each template character says what its
 // position accepts; a blank in the template is a position the cursor skips in the
-// direction of the last move. The field is never redrawn: one cell per keystroke.
-#include "platform/pc_keys.h"
+// direction of the last move. The field is never redrawn: one cell per keystroke, except that
+// the first character typed over a suggestion blanks the whole field.
 #include "screen/screen_lib.h"
 
 namespace vorlay {
@@ -23,14 +23,11 @@ bool Accepts(char templ, std::uint8_t code) {
 
 }  // namespace
 
-void ScreenLib::InputField(int x, int y, std::string_view templ, std::string& result,
-                           std::uint8_t& key, std::uint8_t attr) {
-  result.assign(templ.size(), ' ');
+ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ,
+                                            std::uint8_t attr, FieldStart start) {
   // A template without a position to stop on would never reach a key read.
-  if (templ.find_first_not_of(' ') == std::string_view::npos) {
-    result.clear();
-    return;
-  }
+  if (templ.find_first_not_of(' ') == std::string_view::npos) return {};
+  std::string result(templ.size(), ' ');
   const int length = static_cast<int>(templ.size());
   int pos = 0;
   bool movedBack = false;  // the last key was the Left arrow or Backspace
@@ -41,6 +38,14 @@ void ScreenLib::InputField(int x, int y, std::string_view templ, std::string& re
     video_.WriteByte(CellOffset(x + pos, y), ch);
     video_.WriteByte(CellOffset(x + pos, y) + 1, attr);
   };
+  // A suggestion stands until the user moves in the field or types into it.
+  bool replacing = start == FieldStart::kFirstKeyReplaces;
+  auto blankField = [&] {
+    for (int i = 0; i < length; ++i) {
+      video_.WriteByte(CellOffset(x + i, y), kBlank);
+      video_.WriteByte(CellOffset(x + i, y) + 1, attr);
+    }
+  };
   place();
   for (;;) {
     if (templ[pos] == ' ') {
@@ -48,27 +53,26 @@ void ScreenLib::InputField(int x, int y, std::string_view templ, std::string& re
       movedBack ? backward() : forward();
       continue;
     }
-    const std::uint8_t code = console_.ReadKey();
-    if (code == key::kExtended) {
-      const std::uint8_t scan = console_.ReadKey();
-      movedBack = scan == key::kLeft;
-      if (scan == key::kRight) forward();
-      else if (scan == key::kLeft) backward();
-      else if (scan == key::kShiftTab) { key = key::kShiftTab; return; }
+    const Key key = console_.ReadKey();
+    if (key.IsExtended()) {
+      movedBack = key == key::kLeft;
+      if (key == key::kRight || key == key::kLeft) replacing = false;
+      if (key == key::kRight) forward();
+      else if (key == key::kLeft) backward();
+      else if (key == key::kShiftTab) return {result, key};
       continue;
     }
-    movedBack = code == key::kBackspace;
+    const std::uint8_t code = key.Code();
+    movedBack = code == code::kBackspace;
     switch (code) {
-      case key::kEnter:
-      case key::kTab:
-      case key::kCtrlZ:
-        key = code;
-        return;
-      case key::kEsc:
-        result.clear();
-        key = key::kEsc;
-        return;
-      case key::kBackspace:
+      case code::kEnter:
+      case code::kTab:
+      case code::kCtrlZ:
+        return {result, key};
+      case code::kEsc:
+        return {"", key};
+      case code::kBackspace:
+        replacing = false;
         do backward(); while (templ[pos] == ' ');
         if (templ[pos] != 'D') {
           result[pos] = ' ';
@@ -77,6 +81,8 @@ void ScreenLib::InputField(int x, int y, std::string_view templ, std::string& re
         break;
       default:
         if (Accepts(templ[pos], code)) {
+          if (replacing) blankField();
+          replacing = false;
           result[pos] = static_cast<char>(code);
           writeHere(code);
           forward();

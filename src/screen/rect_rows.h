@@ -3,7 +3,7 @@
 // Offsets follow the address rule, so a block that passes column 80 runs into the next row.
 #pragma once
 
-#include "platform/video.h"
+#include "cells/video.h"
 
 namespace vorlay {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/video.h"
+#include "cells/video.h"
 
 namespace vorlay {
 

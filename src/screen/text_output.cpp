@@ -1,28 +1,23 @@
 // The four text writers and ClearRect. Right and left steps follow the address rule,
 // so text passing the end of a row continues on the next row (right) or the one above
 // (left); nothing here keeps text on the screen.
-#include <optional>
-
 #include "screen/screen_lib.h"
 
 namespace vorlay {
 
 namespace {
 
-constexpr int kRowBytes = kScreenColumns * 2;
-
-// Byte step between cells for a compass letter, or nothing for any other letter.
-std::optional<int> CompassStep(char direction) {
-  switch (direction) {
-    case 'n': case 'N': return -kRowBytes;
-    case 's': case 'S': return kRowBytes;
-    case 'e': case 'E': return 2;
-    case 'w': case 'W': return -2;
-    default: return std::nullopt;
+// Writes `text` in `attr` from `offset` on, `step` bytes a cell, through put(offset, byte);
+// gives the offset one step past the last character.
+template <typename PutByte>
+int WriteRun(PutByte put, int offset, int step, std::string_view text, std::uint8_t attr) {
+  for (char ch : text) {
+    put(offset, static_cast<std::uint8_t>(ch));
+    put(offset + 1, attr);
+    offset += step;
   }
+  return offset;
 }
-
-int AcrossOrDownStep(char direction) { return (direction == 'v' || direction == 'V') ? kRowBytes : 2; }
 
 }  // namespace
 
@@ -33,50 +28,34 @@ void ScreenLib::PlaceCursorAtOffset(int offset) {
   video_.SetCursor((cell - 1) % kScreenColumns + 1, (cell - 1) / kScreenColumns + 1);
 }
 
-void ScreenLib::WriteAt(char direction, std::string_view text, int x, int y, std::uint8_t attr) {
-  const auto step = CompassStep(direction);
-  if (!step) return;
-  int offset = CellOffset(x, y);
-  for (char ch : text) {
-    video_.WriteByte(offset, static_cast<std::uint8_t>(ch));
-    video_.WriteByte(offset + 1, attr);
-    offset += *step;
-  }
+void ScreenLib::WriteAt(Compass direction, std::string_view text, int x, int y, std::uint8_t attr) {
+  WriteRun([this](int at, std::uint8_t byte) { video_.WriteByte(at, byte); }, CellOffset(x, y),
+           CompassStep(direction), text, attr);
 }
 
-void ScreenLib::WriteToImage(ScreenImage& image, char direction, std::string_view text, int x, int y,
+void ScreenLib::WriteToImage(ScreenImage& image, Flow direction, std::string_view text, int x, int y,
                              std::uint8_t attr) {
-  const int step = AcrossOrDownStep(direction);
-  int offset = CellOffset(x, y);
-  for (char ch : text) {
-    image.SetByte(offset, static_cast<std::uint8_t>(ch));
-    image.SetByte(offset + 1, attr);
-    offset += step;
-  }
+  WriteRun([&image](int at, std::uint8_t byte) { image.SetByte(at, byte); }, CellOffset(x, y),
+           FlowStep(direction), text, attr);
 }
 
-void ScreenLib::WriteAtCursor(char direction, std::string_view text, int x, int y,
+void ScreenLib::WriteAtCursor(Flow direction, std::string_view text, int x, int y,
                               std::uint8_t attr) {
   const int start = x == 0 ? CursorOffset() : CellOffset(x, y);
   if (text.empty()) {
     PlaceCursorAtOffset(start);
     return;
   }
-  const int step = AcrossOrDownStep(direction);
-  int offset = start;
-  for (char ch : text) {
-    video_.WriteByte(offset, static_cast<std::uint8_t>(ch));
-    video_.WriteByte(offset + 1, attr);
-    offset += step;
-  }
+  const int step = FlowStep(direction);
+  const int after = WriteRun([this](int at, std::uint8_t byte) { video_.WriteByte(at, byte); },
+                             start, step, text, attr);
   // Across: the cell after the last character; down: the cell right of the last one.
-  const int last = offset - step;
-  PlaceCursorAtOffset(last + 2);
+  PlaceCursorAtOffset(after - step + 2);
 }
 
-void ScreenLib::WriteCentred(char direction, std::string_view text, int width, int x, int y,
+void ScreenLib::WriteCentred(Compass direction, std::string_view text, int width, int x, int y,
                              std::uint8_t attr) {
-  if (text.empty() || !CompassStep(direction)) return;
+  if (text.empty()) return;
   const int length = static_cast<int>(text.size());
   if (width <= length) {
     if (width > 0) WriteAt(direction, text.substr(0, static_cast<std::size_t>(width)), x, y, attr);
@@ -84,10 +63,10 @@ void ScreenLib::WriteCentred(char direction, std::string_view text, int width, i
   }
   const int offset = (width - length) / 2;
   switch (direction) {
-    case 'n': case 'N': y -= offset; break;
-    case 's': case 'S': y += offset; break;
-    case 'e': case 'E': x += offset; break;
-    default: x -= offset; break;
+    case Compass::kNorth: y -= offset; break;
+    case Compass::kSouth: y += offset; break;
+    case Compass::kEast: x += offset; break;
+    case Compass::kWest: x -= offset; break;
   }
   WriteAt(direction, text, x, y, attr);
 }
@@ -95,7 +74,6 @@ void ScreenLib::WriteCentred(char direction, std::string_view text, int width, i
 void ScreenLib::ClearRect(int x1, int y1, int x2, int y2, std::uint8_t attr) {
   const auto blank = static_cast<std::uint16_t>(kBlank | (attr << 8));
   for (int row = y1; row <= y2; ++row) video_.FillCells(CellOffset(x1, row), blank, x2 - x1 + 1);
-  ModeControl();
 }
 
 }  // namespace vorlay

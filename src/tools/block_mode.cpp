@@ -4,9 +4,10 @@
 // is ever drawn off the screen; move and copy never step past an edge the block touches.
 #include "tools/block_mode.h"
 
+#include <optional>
+
 #include "core/cursor_keys.h"
 #include "core/panels.h"
-#include "platform/pc_keys.h"
 #include "screen/strings.h"
 #include "tools/colour_pickers.h"
 #include "tools/frame_tool.h"
@@ -15,60 +16,48 @@ namespace vorlay {
 
 namespace {
 
-bool IsActionKey(std::uint8_t code) {
-  switch (code) {
-    case key::kEsc:
+// The action a marking key asks for: a letter upper-cased, or F2's code 60, which a typed
+// "<" shares and which therefore draws a character frame too. Any other extended key asks
+// for none: a scan code must not pass for a letter (Right's 77 is "M").
+std::uint8_t BlockAction(Key key) {
+  if (key.IsExtended()) return key == key::kF2 ? FinalCode(key) : 0;
+  return static_cast<std::uint8_t>(UpperChar(static_cast<char>(FinalCode(key))));
+}
+
+bool IsActionKey(std::uint8_t action) {
+  switch (action) {
+    case code::kEsc:
     case 'M':
     case 'C':
     case 'D':
     case 'A':
     case 'S':
     case 'B':
-    case key::kF2:  // also a typed "<", which shares the code
+    case scan::kF2:
       return true;
     default:
       return false;
   }
 }
 
-void MarkingKey(Editor& ed) {
-  if (MoveCursorByKey(ed, ed.state.lastKey) != CursorKey::kNone) return;
-  if (ed.state.lastKey == key::kF1) {
-    ShowHelp(ed);
-  } else if (ed.state.lastKey == key::kF3) {
-    ShowStatus(ed);
-  }
-}
-
-// Reads keys until one ends the marking; its code, upper-cased, is left in lastKey.
-void MarkBlock(Editor& ed) {
-  EditorState& st = ed.state;
+// Reads keys, moving the cursor, until one asks for an action; returns that key.
+Key MarkBlock(Editor& ed) {
+  Key key;
   do {
-    st.lastKey = ed.console.ReadKey();
-    if (st.lastKey == key::kExtended) {
-      st.lastKey = ed.console.ReadKey();
-      MarkingKey(ed);
-      // A scan code must not pass for a letter (Right's 77 is "M"); F2 keeps its 60.
-      if (st.lastKey != key::kF2) st.lastKey = 0;
+    key = ed.console.ReadKey();
+    if (key.IsExtended() && MoveCursorByKey(ed, key.Code()) == CursorKey::kNone) {
+      OpenToolPanel(ed, key.Code());
     }
-    st.lastKey = static_cast<std::uint8_t>(UpperChar(static_cast<char>(st.lastKey)));
-  } while (!IsActionKey(st.lastKey));
+  } while (!IsActionKey(BlockAction(key)));
+  return key;
 }
 
-// Frames on the outline need at least 3 by 3 cells; sets spanX and spanY when they fit.
-bool FrameSpanFromCursor(Editor& ed) {
-  EditorState& st = ed.state;
+// The block's outline as a frame from (x1, y1) to the cursor, when it is at least 3 by 3.
+std::optional<FrameGeometry> OutlineToCursor(const Editor& ed, int x1, int y1) {
   const int x = ed.console.CursorX();
   const int y = ed.console.CursorY();
-  if (x < st.blockX1 + 2 || y < st.blockY1 + 2) return false;
-  st.spanX = static_cast<std::int16_t>(x - st.blockX1);
-  st.spanY = static_cast<std::int16_t>(y - st.blockY1);
-  return true;
-}
-
-void DrawOutline(Editor& ed, int x1, int y1, int spanX, int spanY, std::uint16_t style,
-                 std::uint8_t attr) {
-  ed.screen.DrawFrame(x1, y1, x1 + spanX, y1 + spanY, style, attr);
+  if (x < x1 + 2 || y < y1 + 2) return std::nullopt;
+  return FrameGeometry{x1, y1, x - x1, y - y1};
 }
 
 // A top-left corner of one of the line styles stands for that style, any other
@@ -85,140 +74,117 @@ std::uint8_t StyleFromCorner(std::uint8_t corner) {
 }
 
 // B: lifts the frame off the block's outline and hands it to the sizing loop.
-void TakeUpFrame(Editor& ed) {
+Key TakeUpFrame(Editor& ed, const FrameGeometry& start) {
   EditorState& st = ed.state;
-  if (!FrameSpanFromCursor(ed)) return;
-  const int startX = st.blockX1, startY = st.blockY1, startSpanX = st.spanX, startSpanY = st.spanY;
   const int cursorX = ed.console.CursorX(), cursorY = ed.console.CursorY();
-  ed.screen.ReadScreenText('e', st.workText, st.blockX1, st.blockY1, 1);
+  const std::string corner = ed.screen.ReadScreenText(Flow::kAcross, start.x1, start.y1, 1);
   ed.console.PlaceCursor(cursorX, cursorY);  // reading moved it
-  st.frameStyle = StyleFromCorner(static_cast<std::uint8_t>(st.workText[0]));
+  st.frameStyle = StyleFromCorner(static_cast<std::uint8_t>(corner[0]));
   const std::uint8_t attr = ed.screen.AttrAt(cursorX, cursorY);
-  DrawOutline(ed, startX, startY, startSpanX, startSpanY, kBlank, attr);
+  DrawFrameOutline(ed, start, kBlank, attr);
   ed.screen.SaveScreen(st.backupImage());
-  DrawOutline(ed, startX, startY, startSpanX, startSpanY, st.frameStyle, attr);
-  SizeFrame(ed);
+  DrawFrameOutline(ed, start, st.frameStyle, attr);
+  FrameGeometry frame = start;
+  const Key key = SizeFrame(ed, frame);
   // Esc has put back the design without the frame: the frame returns to where it was.
-  if (st.lastKey == key::kEsc) {
-    DrawOutline(ed, startX, startY, startSpanX, startSpanY, st.frameStyle, attr);
-  }
+  if (key == key::kEsc) DrawFrameOutline(ed, start, st.frameStyle, attr);
+  return key;
 }
 
 // F2: a frame of a chart character around the block; any key but Enter or Esc picks again.
-void CharacterFrame(Editor& ed) {
-  EditorState& st = ed.state;
-  if (!FrameSpanFromCursor(ed)) return;
-  ed.screen.SaveScreen(st.backupImage());
+Key CharacterFrame(Editor& ed, const FrameGeometry& outline) {
+  ed.screen.SaveScreen(ed.state.backupImage());
+  Key key;
   do {
     PickFrameStyle(ed);
-    DrawOutline(ed, st.blockX1, st.blockY1, st.spanX, st.spanY, st.frameStyle,
-                ed.screen.AttrAt(st.blockX1, st.blockY1));
-    WaitKey(ed);
-  } while (st.lastKey != key::kEnter && st.lastKey != key::kEsc);
-  if (st.lastKey == key::kEsc) ed.screen.RestoreScreen(st.backupImage());
+    DrawFrameOutline(ed, outline, ed.state.frameStyle, ed.screen.AttrAt(outline.x1, outline.y1));
+    key = WaitKey(ed);
+  } while (!IsEnterOrEsc(key));
+  if (key == key::kEsc) ed.screen.RestoreScreen(ed.state.backupImage());
+  return key;
 }
+
+// The corners of the block that moves or is copied.
+struct BlockRect {
+  int x1, y1, x2, y2;
+};
 
 // One arrow step of a move or copy: the block goes one cell on, and the strip it leaves
 // comes back from the backup, which MoveRect's blanks would otherwise show.
-void StepBlock(Editor& ed, int dx, int dy) {
-  EditorState& st = ed.state;
+void StepBlock(Editor& ed, BlockRect& block, int dx, int dy) {
   ScreenLib& screen = ed.screen;
-  st.targetX = static_cast<std::int16_t>(st.blockX1 + dx);
-  st.targetY = static_cast<std::int16_t>(st.blockY1 + dy);
-  screen.MoveRect(st.blockX1, st.blockY1, st.blockX2, st.blockY2, st.targetX, st.targetY,
-                  screen.AttrAt(st.blockX1, st.blockY1));
+  screen.MoveRect(block.x1, block.y1, block.x2, block.y2, block.x1 + dx, block.y1 + dy,
+                  screen.AttrAt(block.x1, block.y1));
   // The strip left behind is the block's trailing column or row before the step.
-  int x1 = st.blockX1, y1 = st.blockY1, x2 = st.blockX2, y2 = st.blockY2;
-  if (dx < 0) x1 = x2;
-  if (dx > 0) x2 = x1;
-  if (dy < 0) y1 = y2;
-  if (dy > 0) y2 = y1;
-  screen.PutImageRect(st.backupImage(), x1, y1, x2, y2, x1, y1);
-  st.blockX1 = st.targetX;
-  st.blockY1 = st.targetY;
-  st.blockX2 = static_cast<std::int16_t>(st.blockX2 + dx);
-  st.blockY2 = static_cast<std::int16_t>(st.blockY2 + dy);
+  BlockRect strip = block;
+  if (dx < 0) strip.x1 = strip.x2;
+  if (dx > 0) strip.x2 = strip.x1;
+  if (dy < 0) strip.y1 = strip.y2;
+  if (dy > 0) strip.y2 = strip.y1;
+  screen.PutImageRect(ed.state.backupImage(), strip.x1, strip.y1, strip.x2, strip.y2, strip.x1,
+                      strip.y1);
+  block = {block.x1 + dx, block.y1 + dy, block.x2 + dx, block.y2 + dy};
 }
 
 }  // namespace
 
-void BlockMode(Editor& ed) {
-  EditorState& st = ed.state;
-  st.blockX1 = static_cast<std::int16_t>(ed.console.CursorX());
-  st.blockY1 = static_cast<std::int16_t>(ed.console.CursorY());
-  MarkBlock(ed);
-  switch (st.lastKey) {
-    case 'M':
-    case 'C':
-      MoveBlock(ed);
-      break;
-    case 'D':
-      ClearBlock(ed);
-      break;
-    case 'A':
-      BlockColourMenu(ed);
-      break;
-    case 'S':
-      if (FrameSpanFromCursor(ed)) CycleFrameStyle(ed);
-      break;
-    case 'B':
-      TakeUpFrame(ed);
-      break;
-    case key::kF2:
-      CharacterFrame(ed);
-      break;
-    default:  // Esc
-      break;
+Key BlockMode(Editor& ed) {
+  const int x1 = ed.console.CursorX();
+  const int y1 = ed.console.CursorY();
+  const Key marking = MarkBlock(ed);
+  const std::optional<FrameGeometry> outline = OutlineToCursor(ed, x1, y1);
+  switch (BlockAction(marking)) {
+    case 'M': return MoveBlock(ed, x1, y1, BlockMove::kMove);
+    case 'C': return MoveBlock(ed, x1, y1, BlockMove::kCopy);
+    case 'D': ClearBlock(ed, x1, y1); break;
+    case 'A': return BlockColourMenu(ed, x1, y1);
+    case 'S': if (outline) return CycleFrameStyle(ed, *outline); break;
+    case 'B': if (outline) return TakeUpFrame(ed, *outline); break;
+    case scan::kF2: if (outline) return CharacterFrame(ed, *outline); break;
+    default: break;  // Esc
   }
-  st.lastKey = 0;
+  return marking;
 }
 
-void MoveBlock(Editor& ed) {
-  EditorState& st = ed.state;
+Key MoveBlock(Editor& ed, int x1, int y1, BlockMove how) {
   ScreenLib& screen = ed.screen;
-  st.blockX2 = static_cast<std::int16_t>(ed.console.CursorX());
-  st.blockY2 = static_cast<std::int16_t>(ed.console.CursorY());
-  if (st.blockX2 < st.blockX1 || st.blockY2 < st.blockY1) return;
-  ScreenImage& backup = st.backupImage();
+  BlockRect block{x1, y1, ed.console.CursorX(), ed.console.CursorY()};
+  if (block.x2 < block.x1 || block.y2 < block.y1) return Key{};
+  ScreenImage& backup = ed.state.backupImage();
   screen.SaveScreen(backup);
-  const int startX = st.blockX1, startY = st.blockY1;
-  st.targetX = st.blockX1;
-  st.targetY = st.blockY1;
-  const std::uint8_t startAttr = screen.AttrAt(st.blockX1, st.blockY1);
   // A move empties the block's old place in the backup; a copy leaves it standing.
-  if (st.lastKey == 'M') {
-    const std::string blanks = RepeatChar(' ', st.blockX2 - st.blockX1 + 1);
-    for (int y = st.blockY1; y <= st.blockY2; ++y) {
-      ScreenLib::WriteToImage(backup, 'H', blanks, st.blockX1, y, startAttr);
+  if (how == BlockMove::kMove) {
+    const std::uint8_t startAttr = screen.AttrAt(x1, y1);
+    const std::string blanks = RepeatChar(' ', block.x2 - block.x1 + 1);
+    for (int y = block.y1; y <= block.y2; ++y) {
+      ScreenLib::WriteToImage(backup, Flow::kAcross, blanks, block.x1, y, startAttr);
     }
   }
+  Key key;
   do {
-    // Only the final code counts here, as wherever lastKey is tested: a typed K is Left.
-    WaitKey(ed);
-    switch (st.lastKey) {
-      case key::kLeft: if (st.blockX1 > 1) StepBlock(ed, -1, 0); break;
-      case key::kRight: if (st.blockX2 < kScreenColumns) StepBlock(ed, 1, 0); break;
-      case key::kUp: if (st.blockY1 > 1) StepBlock(ed, 0, -1); break;
-      case key::kDown: if (st.blockY2 < kScreenRows) StepBlock(ed, 0, 1); break;
-      case key::kF1: ShowHelp(ed); break;
-      case key::kF3: ShowStatus(ed); break;
-      default: break;
+    key = WaitKey(ed);
+    // The code alone is tested: a typed K (75) steps left as Left does.
+    switch (FinalCode(key)) {
+      case scan::kLeft: if (block.x1 > 1) StepBlock(ed, block, -1, 0); break;
+      case scan::kRight: if (block.x2 < kScreenColumns) StepBlock(ed, block, 1, 0); break;
+      case scan::kUp: if (block.y1 > 1) StepBlock(ed, block, 0, -1); break;
+      case scan::kDown: if (block.y2 < kScreenRows) StepBlock(ed, block, 0, 1); break;
+      default: OpenToolPanel(ed, FinalCode(key)); break;
     }
-  } while (st.lastKey != key::kEnter && st.lastKey != key::kEsc);
-  if (st.lastKey == key::kEsc) {
+  } while (!IsEnterOrEsc(key));
+  if (key == key::kEsc) {
     // The block goes back into the backup at its old place, which undoes a move as well.
-    screen.GetScreenRect(backup, st.blockX1, st.blockY1, st.blockX2, st.blockY2, startX, startY);
+    screen.GetScreenRect(backup, block.x1, block.y1, block.x2, block.y2, x1, y1);
     screen.RestoreScreen(backup);
   }
-  st.lastKey = 0;
+  return key;
 }
 
-void ClearBlock(Editor& ed) {
-  const EditorState& st = ed.state;
+void ClearBlock(Editor& ed, int x1, int y1) {
   const int x = ed.console.CursorX();
   const int y = ed.console.CursorY();
-  if (x < st.blockX1 || y < st.blockY1) return;
-  ed.screen.ClearRect(st.blockX1, st.blockY1, x, y, st.currentAttr);
+  if (x < x1 || y < y1) return;
+  ed.screen.ClearRect(x1, y1, x, y, ed.state.currentAttr);
 }
 
 }  // namespace vorlay

@@ -5,8 +5,14 @@
 
 namespace vorlay {
 
-void BlockMode(Editor& ed);
-void MoveBlock(Editor& ed);
-void ClearBlock(Editor& ed);
+// Returns the key that ended it: the last one its action read, or the marking key.
+Key BlockMode(Editor& ed);
+
+enum class BlockMove { kMove, kCopy };
+// The block from (x1, y1) to the cursor goes with the arrows until Enter or Esc (all back
+// as it was), which it returns; a move empties its old place, a copy leaves it standing.
+Key MoveBlock(Editor& ed, int x1, int y1, BlockMove how);
+// Blanks the block from (x1, y1) to the cursor in currentAttr.
+void ClearBlock(Editor& ed, int x1, int y1);
 
 }  // namespace vorlay

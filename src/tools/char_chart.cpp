@@ -3,10 +3,9 @@
 // window is kept in panelImage; character c stands at (8 + 2*(c mod 32), 8 + c div 32).
 #include "tools/char_chart.h"
 
-#include "core/attributes.h"
+#include "cells/attributes.h"
 #include "core/cursor_keys.h"
 #include "core/panels.h"
-#include "platform/pc_keys.h"
 
 namespace vorlay {
 
@@ -22,15 +21,12 @@ void DrawChart(Editor& ed) {
   ed.screen.PutImageRect(ed.state.chartImage(), 1, 1, 64, 8, 8, 8);
 }
 
-// The help viewer and the status panel keep the screen under them in panelImage too,
-// which holds the screen under the chart. So the chart is lifted off first: the panel
-// then saves and restores that very screen, panelImage still holds it afterwards, and
-// the chart is drawn again. This also keeps the chart out of a store made with Alt-W
-// from the status panel.
-void OpenPanelOverChart(Editor& ed, void (*panel)(Editor&)) {
-  ed.screen.RestoreScreen(ed.state.panelImage());
-  panel(ed);
+// Lifting the chart off for F1 or F3 also keeps it out of a store made with Alt-W from the
+// status panel. True when `scanCode` opened one of the panels.
+bool OpenPanelOverChart(Editor& ed, std::uint8_t scanCode) {
+  if (!OpenToolPanelOverPanel(ed, scanCode)) return false;
   DrawChart(ed);
+  return true;
 }
 
 // The cursor moves over the characters only, two columns a step, wrapping in its row
@@ -39,15 +35,15 @@ void MoveChartCursor(Editor& ed, std::uint8_t scanCode) {
   int x = ed.console.CursorX();
   int y = ed.console.CursorY();
   switch (scanCode) {
-    case key::kLeft: x = WrapStep(x, -2, kFirstColumn, kLastColumn); break;
-    case key::kRight: x = WrapStep(x, 2, kFirstColumn, kLastColumn); break;
-    case key::kUp: y = WrapStep(y, -1, kFirstRow, kLastRow); break;
-    case key::kDown: y = WrapStep(y, 1, kFirstRow, kLastRow); break;
-    case key::kHome:
+    case scan::kLeft: x = WrapStep(x, -2, kFirstColumn, kLastColumn); break;
+    case scan::kRight: x = WrapStep(x, 2, kFirstColumn, kLastColumn); break;
+    case scan::kUp: y = WrapStep(y, -1, kFirstRow, kLastRow); break;
+    case scan::kDown: y = WrapStep(y, 1, kFirstRow, kLastRow); break;
+    case scan::kHome:
       x = kFirstColumn;
       y = kFirstRow;
       break;
-    case key::kEnd:
+    case scan::kEnd:
       x = kLastColumn;
       y = kLastRow;
       break;
@@ -58,29 +54,26 @@ void MoveChartCursor(Editor& ed, std::uint8_t scanCode) {
 
 }  // namespace
 
-void PickChar(Editor& ed) {
+Key PickChar(Editor& ed) {
   EditorState& st = ed.state;
-  // A second F2 disarms the character without showing the chart; lastKey keeps the F2.
+  // A second F2 disarms the character without showing the chart.
   if (st.charPicked) {
     st.charPicked = false;
-    return;
+    return Key{};
   }
   const int callerX = ed.console.CursorX();
   const int callerY = ed.console.CursorY();
   ed.screen.SaveScreen(st.panelImage());
   DrawChart(ed);
   ed.console.PlaceCursor(kFirstColumn, kFirstRow);
+  Key key;
   do {
-    WaitKey(ed);
-    if (st.lastKey == key::kF1) {
-      OpenPanelOverChart(ed, ShowHelp);
-    } else if (st.lastKey == key::kF3) {
-      OpenPanelOverChart(ed, ShowStatus);
-    } else {
-      MoveChartCursor(ed, st.lastKey);
-    }
-  } while (st.lastKey != key::kEsc && st.lastKey != key::kEnter);
-  if (st.lastKey == key::kEnter) {
+    key = WaitKey(ed);
+    // The code alone is tested: a typed H (72) moves up, a typed G (71) goes home.
+    const std::uint8_t code = FinalCode(key);
+    if (!OpenPanelOverChart(ed, code)) MoveChartCursor(ed, code);
+  } while (!IsEnterOrEsc(key));
+  if (key == key::kEnter) {
     const int x = ed.console.CursorX();
     const int y = ed.console.CursorY();
     st.pickedChar = static_cast<std::uint8_t>((y - kFirstRow) * 32 + (x - kFirstColumn) / 2);
@@ -88,7 +81,7 @@ void PickChar(Editor& ed) {
   }
   ed.screen.RestoreScreen(st.panelImage());
   ed.console.PlaceCursor(callerX, callerY);
-  st.lastKey = 0;
+  return key;
 }
 
 }  // namespace vorlay

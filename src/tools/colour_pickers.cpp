@@ -5,10 +5,9 @@
 
 #include <string>
 
-#include "core/attributes.h"
+#include "cells/attributes.h"
 #include "core/cursor_keys.h"
 #include "core/panels.h"
-#include "platform/pc_keys.h"
 
 namespace vorlay {
 
@@ -22,102 +21,99 @@ struct PickerPanel {
   std::uint8_t chosenBits;
 };
 
-// Moves the cursor over the panel until Enter or Esc; gives the attribute under it.
-std::uint8_t ChooseCell(Editor& ed, const PickerPanel& panel) {
-  EditorState& st = ed.state;
+// Moves the cursor over the panel until Enter or Esc, which it returns.
+Key ChooseCell(Editor& ed, const PickerPanel& panel) {
   ed.console.PlaceCursor(panel.startX, panel.startY);
+  Key key;
   do {
-    WaitKey(ed);
+    key = WaitKey(ed);
     int x = ed.console.CursorX();
     int y = ed.console.CursorY();
-    switch (st.lastKey) {
-      case key::kUp: y = WrapStep(y, -1, panel.top, panel.bottom); break;
-      case key::kDown: y = WrapStep(y, 1, panel.top, panel.bottom); break;
-      case key::kLeft: x = WrapStep(x, -1, panel.left, panel.right); break;
-      case key::kRight: x = WrapStep(x, 1, panel.left, panel.right); break;
+    // The code alone is tested: a typed H (72) moves the cursor up as Up does.
+    switch (FinalCode(key)) {
+      case scan::kUp: y = WrapStep(y, -1, panel.top, panel.bottom); break;
+      case scan::kDown: y = WrapStep(y, 1, panel.top, panel.bottom); break;
+      case scan::kLeft: x = WrapStep(x, -1, panel.left, panel.right); break;
+      case scan::kRight: x = WrapStep(x, 1, panel.left, panel.right); break;
       default: break;
     }
     ed.console.PlaceCursor(x, y);
-  } while (st.lastKey != key::kEsc && st.lastKey != key::kEnter);
-  return ed.screen.AttrAt(ed.console.CursorX(), ed.console.CursorY());
+  } while (!IsEnterOrEsc(key));
+  return key;
 }
 
-// Cells in the old attribute get it with the chosen bits taken from `chosen`: on the whole
-// screen the old attribute is currentAttr, in a block that of the block's top-left cell.
-void Recolour(Editor& ed, std::uint8_t chosen, std::uint8_t chosenBits) {
-  EditorState& st = ed.state;
-  const std::uint8_t oldAttr =
-      st.wholeScreen ? st.currentAttr : ed.screen.AttrAt(st.blockX1, st.blockY1);
+// Cells in the old attribute get it with the chosen bits taken from `chosen`.
+void Recolour(Editor& ed, const PickerTarget& target, std::uint8_t chosen, std::uint8_t chosenBits) {
+  const std::uint8_t oldAttr = target.wholeScreen ? ed.state.currentAttr
+                                                  : ed.screen.AttrAt(target.anchorX, target.anchorY);
   const auto newAttr = static_cast<std::uint8_t>((chosen & chosenBits) | (oldAttr & ~chosenBits));
-  if (st.wholeScreen) {
-    ed.screen.RecolourRect(1, 1, kScreenColumns, kScreenRows, oldAttr, newAttr);
-  } else {
-    ed.screen.RecolourRect(st.blockX1, st.blockY1, st.blockX2, st.blockY2, oldAttr, newAttr);
-  }
+  const int x1 = target.wholeScreen ? 1 : target.anchorX;
+  const int y1 = target.wholeScreen ? 1 : target.anchorY;
+  ed.screen.RecolourRect(x1, y1, target.x2, target.y2, oldAttr, newAttr);
 }
 
 // The part both pickers share once their panel is drawn over the saved screen.
-void RunPicker(Editor& ed, const PickerPanel& panel) {
-  EditorState& st = ed.state;
-  const std::uint8_t chosen = ChooseCell(ed, panel);
-  ed.screen.RestoreScreen(st.backupImage());
-  if (st.lastKey == key::kEnter) Recolour(ed, chosen, panel.chosenBits);
-  ed.console.PlaceCursor(st.blockX1, st.blockY1);
-  st.lastKey = 0;
+Key RunPicker(Editor& ed, const PickerTarget& target, const PickerPanel& panel) {
+  const Key key = ChooseCell(ed, panel);
+  const std::uint8_t chosen = ed.screen.AttrAt(ed.console.CursorX(), ed.console.CursorY());
+  ed.screen.RestoreScreen(ed.state.backupImage());
+  if (key == key::kEnter) Recolour(ed, target, chosen, panel.chosenBits);
+  ed.console.PlaceCursor(target.anchorX, target.anchorY);
+  return key;
 }
 
 }  // namespace
 
-void PickBackground(Editor& ed) {
-  EditorState& st = ed.state;
+Key PickBackground(Editor& ed, const PickerTarget& target) {
   // The panel opens on the side of the screen away from the anchor.
-  const int p = st.blockX1 <= 8 ? 75 : 3;
-  ed.screen.SaveScreen(st.backupImage());
+  const int p = target.anchorX <= 8 ? 75 : 3;
+  ed.screen.SaveScreen(ed.state.backupImage());
   ed.screen.DrawFrame(p - 1, 1, p + 4, 10, 1, attr::kPanel);
   for (int i = 0; i < 8; ++i) {
-    ed.screen.WriteAt('e', "    ", p, i + 2, static_cast<std::uint8_t>(i * 16 + 7));
+    ed.screen.WriteAt(Compass::kEast, "    ", p, i + 2, static_cast<std::uint8_t>(i * 16 + 7));
   }
-  RunPicker(ed, {p, 2, p, 9, p, 2, attr::kBackgroundMask});
+  return RunPicker(ed, target, {p, 2, p, 9, p, 2, attr::kBackgroundMask});
 }
 
-void PickForeground(Editor& ed) {
-  EditorState& st = ed.state;
-  const int q = st.blockX1 <= 10 ? 71 : 3;
+Key PickForeground(Editor& ed, const PickerTarget& target) {
+  const int q = target.anchorX <= 10 ? 71 : 3;
   // The samples stand on the anchor's own background.
-  const auto background =
-      static_cast<std::uint8_t>(ed.screen.AttrAt(st.blockX1, st.blockY1) & attr::kBackgroundMask);
-  ed.screen.SaveScreen(st.backupImage());
+  const auto background = static_cast<std::uint8_t>(
+      ed.screen.AttrAt(target.anchorX, target.anchorY) & attr::kBackgroundMask);
+  ed.screen.SaveScreen(ed.state.backupImage());
   ed.screen.DrawFrame(q - 1, 1, q + 8, 6, 1, attr::kPanel);
   constexpr std::uint8_t kRowBits[4] = {0x00, 0x08, 0x80, 0x88};  // plain, bright, blink, both
   for (int row = 0; row < 4; ++row) {
     for (int i = 0; i < 8; ++i) {
-      ed.screen.WriteAt('e', "B", q + i, row + 2,
+      ed.screen.WriteAt(Compass::kEast, "B", q + i, row + 2,
                         static_cast<std::uint8_t>(background | i | kRowBits[row]));
     }
   }
   // The cursor starts on light grey, not blinking.
-  RunPicker(ed, {q, 2, q + 7, 5, q + 7, 2, attr::kForegroundMask});
+  return RunPicker(ed, target, {q, 2, q + 7, 5, q + 7, 2, attr::kForegroundMask});
 }
 
-void BlockColourMenu(Editor& ed) {
-  EditorState& st = ed.state;
-  st.blockX2 = static_cast<std::int16_t>(ed.console.CursorX());
-  st.blockY2 = static_cast<std::int16_t>(ed.console.CursorY());
-  // A block left of or above its start is no block: nothing to recolour, nothing to undo.
-  if (st.blockX2 < st.blockX1 || st.blockY2 < st.blockY1) return;
-  ed.screen.SaveScreen(st.toolImage());
+Key BlockColourMenu(Editor& ed, int x1, int y1) {
+  const int x2 = ed.console.CursorX();
+  const int y2 = ed.console.CursorY();
+  if (x2 < x1 || y2 < y1) return Key{};
+  const PickerTarget block = PickerTarget::Block(x1, y1, x2, y2);
+  ed.screen.SaveScreen(ed.state.toolImage());
+  Key key;
   do {
-    WaitKey(ed);
-    switch (st.lastKey) {
-      case key::kAltB: PickBackground(ed); break;
-      case key::kAltF: PickForeground(ed); break;
-      case key::kF1: ShowHelp(ed); break;
-      case key::kF3: ShowStatus(ed); break;
-      default: break;
+    key = WaitKey(ed);
+    // The code alone is tested, as in the pickers: a typed "0" (48) is Alt-B.
+    const std::uint8_t code = FinalCode(key);
+    if (code == scan::kAltB) {
+      PickBackground(ed, block);
+    } else if (code == scan::kAltF) {
+      PickForeground(ed, block);
+    } else {
+      OpenToolPanel(ed, code);
     }
-  } while (st.lastKey != key::kEsc && st.lastKey != key::kEnter);
-  if (st.lastKey == key::kEsc) ed.screen.RestoreScreen(st.toolImage());
-  st.lastKey = 0;
+  } while (!IsEnterOrEsc(key));
+  if (key == key::kEsc) ed.screen.RestoreScreen(ed.state.toolImage());
+  return key;
 }
 
 }  // namespace vorlay

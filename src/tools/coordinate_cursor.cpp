@@ -6,9 +6,8 @@
 #include <array>
 #include <string>
 
-#include "core/attributes.h"
+#include "cells/attributes.h"
 #include "core/cursor_keys.h"
-#include "platform/pc_keys.h"
 #include "screen/strings.h"
 
 namespace vorlay {
@@ -52,8 +51,8 @@ void EraseMarker(Editor& ed, const CoordinateMarker& marker) {
   ed.screen.PutImageRect(ed.state.backupImage(), 1, top, kScreenColumns, top + 1, 1, top);
 }
 
-void PlaceCharacter(Editor& ed, const CoordinateMarker& marker) {
-  ed.screen.WriteAt('e', std::string(1, static_cast<char>(ed.state.lastKey)), marker.column,
+void PlaceCharacter(Editor& ed, const CoordinateMarker& marker, std::uint8_t code) {
+  ed.screen.WriteAt(Compass::kEast, std::string(1, static_cast<char>(code)), marker.column,
                     marker.row, kMarkAttr);
   ed.screen.GetScreenRect(ed.state.backupImage(), marker.column, marker.row, marker.column,
                           marker.row, marker.column, marker.row);
@@ -61,55 +60,53 @@ void PlaceCharacter(Editor& ed, const CoordinateMarker& marker) {
 
 }  // namespace
 
-void CoordinateCursor(Editor& ed) {
-  EditorState& st = ed.state;
-  st.savedX = static_cast<std::int16_t>(ed.console.CursorX());
-  st.savedY = static_cast<std::int16_t>(ed.console.CursorY());
-  CoordinateMarker marker{st.savedX, st.savedY};
-  ed.screen.SaveScreen(st.backupImage());
-  ed.screen.SaveScreen(st.panelImage());
+Key CoordinateCursor(Editor& ed) {
+  const CoordinateMarker start{static_cast<std::int16_t>(ed.console.CursorX()),
+                               static_cast<std::int16_t>(ed.console.CursorY())};
+  CoordinateMarker marker = start;
+  ed.screen.SaveScreen(ed.state.backupImage());
+  ed.screen.SaveScreen(ed.state.panelImage());
   DrawJunction(ed, marker);
+  Key key;
   do {
-    bool moved = true;
     const CoordinateMarker previous = marker;
-    st.lastKey = ed.console.ReadKey();
-    if (st.lastKey == key::kExtended || st.lastKey == key::kEnter) {
-      // A code already waiting after Enter is taken as a scan code, as after 0: a key
-      // typed ahead of Enter moves the marker instead of ending the mode.
-      if (ed.console.KeyWaiting()) {
-        st.lastKey = ed.console.ReadKey();
-        // An arrow typed ahead of Enter brings its own 0: its scan code is the key, which
-        // would otherwise be stamped into the design as a character.
-        if (st.lastKey == key::kExtended && ed.console.KeyWaiting()) {
-          st.lastKey = ed.console.ReadKey();
-        }
-        moved = MoveMarker(marker, st.lastKey);
+    key = ed.console.ReadKey();
+    if (key.IsExtended() || key == key::kEnter) {
+      bool moved = true;
+      if (key.IsExtended()) {
+        moved = MoveMarker(marker, key.Code());
+      } else if (ed.console.KeyWaiting()) {
+        // A key typed ahead of Enter is taken by its code alone, as an extended key's scan
+        // code would be: an arrow or a typed H moves the marker instead of ending the mode,
+        // a second Enter or an Esc ends it.
+        key = ed.console.ReadKey();
+        moved = MoveMarker(marker, FinalCode(key));
       }
       if (moved) {
         EraseMarker(ed, previous);
-        if (st.lastKey != key::kEnter) DrawJunction(ed, marker);
+        if (FinalCode(key) != code::kEnter) DrawJunction(ed, marker);
       }
-    } else if (st.lastKey >= key::kSpace) {
-      PlaceCharacter(ed, marker);
+    } else if (key.Code() >= code::kSpace) {
+      PlaceCharacter(ed, marker, key.Code());
     }
-  } while (st.lastKey != key::kEsc && st.lastKey != key::kEnter);
-  if (st.lastKey == key::kEsc) {
-    ed.screen.RestoreScreen(st.panelImage());
-    ed.console.PlaceCursor(st.savedX, st.savedY);
+  } while (FinalCode(key) != code::kEsc && FinalCode(key) != code::kEnter);
+  if (FinalCode(key) == code::kEsc) {
+    ed.screen.RestoreScreen(ed.state.panelImage());
+    ed.console.PlaceCursor(start.column, start.row);
   } else {
-    // A second Enter typed ahead is read as a scan code and leaves the loop without the
-    // erase above, so the marker and label go here; after a plain Enter this changes nothing.
+    // A second Enter typed ahead leaves the loop without the erase above, so the marker and
+    // label go here; after a plain Enter this changes nothing.
     EraseMarker(ed, marker);
     ed.console.PlaceCursor(marker.column, marker.row);
   }
-  st.lastKey = 0;
+  return key;
 }
 
 void DrawJunction(Editor& ed, const CoordinateMarker& marker) {
   for (const Junction& junction : kJunctions) {
     if ((junction.column == 0 || junction.column == marker.column) &&
         (junction.row == 0 || junction.row == marker.row)) {
-      ed.screen.WriteAt('e', std::string(1, static_cast<char>(junction.code)), marker.column,
+      ed.screen.WriteAt(Compass::kEast, std::string(1, static_cast<char>(junction.code)), marker.column,
                         marker.row, kMarkAttr);
       break;
     }
@@ -128,7 +125,7 @@ void ShowCoordinates(Editor& ed, const CoordinateMarker& marker) {
   // below it in the top rows, above it from row 15 down.
   const int x = marker.column < 40 ? marker.column + 2 : marker.column - 9;
   const int y = marker.row < 15 ? marker.row + 1 : marker.row - 1;
-  ed.screen.WriteAt('e', label, x, y, kMarkAttr);
+  ed.screen.WriteAt(Compass::kEast, label, x, y, kMarkAttr);
 }
 
 }  // namespace vorlay

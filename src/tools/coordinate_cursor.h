@@ -14,7 +14,9 @@ struct CoordinateMarker {
   std::int16_t row;
 };
 
-void CoordinateCursor(Editor& ed);
+// Returns the key that ended it: Enter (characters kept) or Esc (all taken back), typed
+// alone or ahead.
+Key CoordinateCursor(Editor& ed);
 // The box-drawing junction that fits the marker's place, drawn there, then the label.
 void DrawJunction(Editor& ed, const CoordinateMarker& marker);
 // The label "(cc,rr)" beside the marker, in one of the two rows that erasing restores.

@@ -4,7 +4,6 @@
 #include "tools/frame_tool.h"
 
 #include "core/panels.h"
-#include "platform/pc_keys.h"
 #include "screen/strings.h"
 #include "tools/char_chart.h"
 
@@ -12,24 +11,14 @@ namespace vorlay {
 
 namespace {
 
-struct Geometry {
-  int x1, y1, spanX, spanY;
-};
-
-Geometry CurrentGeometry(const EditorState& st) {
-  return {st.blockX1, st.blockY1, st.spanX, st.spanY};
-}
-
 // The frame always takes the colour of the cell under its top-left corner.
-void DrawCurrentFrame(Editor& ed, std::uint8_t attr) {
-  const EditorState& st = ed.state;
-  ed.screen.DrawFrame(st.blockX1, st.blockY1, st.blockX1 + st.spanX, st.blockY1 + st.spanY,
-                      st.frameStyle, attr);
+std::uint8_t CornerAttr(const Editor& ed, const FrameGeometry& frame) {
+  return ed.screen.AttrAt(frame.x1, frame.y1);
 }
 
 // Puts back the design under the old frame's outline; its inside was never drawn over,
 // so restoring the four edges costs cells in proportion to the border, not the area.
-void RemoveFrame(Editor& ed, const Geometry& g) {
+void RemoveFrame(Editor& ed, const FrameGeometry& g) {
   const ScreenImage& backup = ed.state.backupImage();
   const int x2 = g.x1 + g.spanX;
   const int y2 = g.y1 + g.spanY;
@@ -39,94 +28,76 @@ void RemoveFrame(Editor& ed, const Geometry& g) {
   ed.screen.PutImageRect(backup, x2, g.y1 + 1, x2, y2 - 1, x2, g.y1 + 1);
 }
 
-void Redraw(Editor& ed, const Geometry& old) {
+void Redraw(Editor& ed, const FrameGeometry& old, const FrameGeometry& frame) {
   RemoveFrame(ed, old);
-  const EditorState& st = ed.state;
-  DrawCurrentFrame(ed, ed.screen.AttrAt(st.blockX1, st.blockY1));
+  DrawFrameOutline(ed, frame, ed.state.frameStyle, CornerAttr(ed, frame));
 }
 
 // Applies one extended key of the sizing loop; false for a key it does not handle.
-bool SizeKey(Editor& ed) {
-  EditorState& st = ed.state;
-  switch (st.lastKey) {
-    case key::kLeft:
-      if (st.spanX > 2) --st.spanX;
+bool SizeKey(Editor& ed, FrameGeometry& f, std::uint8_t scanCode) {
+  switch (scanCode) {
+    case scan::kLeft:
+      if (f.spanX > 2) --f.spanX;
       return true;
-    case key::kRight:
-      if (st.blockX1 + st.spanX < kScreenColumns) ++st.spanX;
+    case scan::kRight:
+      if (f.x1 + f.spanX < kScreenColumns) ++f.spanX;
       return true;
-    case key::kUp:
-      if (st.spanY > 2) --st.spanY;
+    case scan::kUp:
+      if (f.spanY > 2) --f.spanY;
       return true;
-    case key::kDown:
-      if (st.blockY1 + st.spanY < kScreenRows) ++st.spanY;
+    case scan::kDown:
+      if (f.y1 + f.spanY < kScreenRows) ++f.spanY;
       return true;
-    case key::kHome:  // top-left corner to (1,1), bottom-right corner stays
-      st.spanX = static_cast<std::int16_t>(st.spanX + st.blockX1 - 1);
-      st.spanY = static_cast<std::int16_t>(st.spanY + st.blockY1 - 1);
-      st.blockX1 = 1;
-      st.blockY1 = 1;
+    case scan::kHome:  // top-left corner to (1,1), bottom-right corner stays
+      f = {1, 1, f.spanX + f.x1 - 1, f.spanY + f.y1 - 1};
       return true;
-    case key::kPgUp:  // top edge to row 1, right edge to column 80
-      st.spanX = static_cast<std::int16_t>(kScreenColumns - st.blockX1);
-      st.spanY = static_cast<std::int16_t>(st.spanY + st.blockY1 - 1);
-      st.blockY1 = 1;
+    case scan::kPgUp:  // top edge to row 1, right edge to column 80
+      f = {f.x1, 1, kScreenColumns - f.x1, f.spanY + f.y1 - 1};
       return true;
-    case key::kEnd:  // left edge to column 1, bottom edge to row 25
-      st.spanX = static_cast<std::int16_t>(st.spanX + st.blockX1 - 1);
-      st.spanY = static_cast<std::int16_t>(kScreenRows - st.blockY1);
-      st.blockX1 = 1;
+    case scan::kEnd:  // left edge to column 1, bottom edge to row 25
+      f = {1, f.y1, f.spanX + f.x1 - 1, kScreenRows - f.y1};
       return true;
-    case key::kPgDn:  // bottom-right corner to (80,25)
-      st.spanX = static_cast<std::int16_t>(kScreenColumns - st.blockX1);
-      st.spanY = static_cast<std::int16_t>(kScreenRows - st.blockY1);
+    case scan::kPgDn:  // bottom-right corner to (80,25)
+      f = {f.x1, f.y1, kScreenColumns - f.x1, kScreenRows - f.y1};
       return true;
-    case key::kF1:
-      ShowHelp(ed);
-      return true;
-    case key::kF2:
+    case scan::kF2:
       PickFrameStyle(ed);
       return true;
-    case key::kF3:
-      ShowStatus(ed);
-      return true;
     default:
-      return false;
+      return OpenToolPanel(ed, scanCode);
   }
 }
 
 }  // namespace
 
-void FrameTool(Editor& ed) {
-  EditorState& st = ed.state;
-  st.spanX = 2;
-  st.spanY = 2;
-  st.blockX1 = static_cast<std::int16_t>(ed.console.CursorX());
-  st.blockY1 = static_cast<std::int16_t>(ed.console.CursorY());
-  if (st.blockX1 + 2 <= kScreenColumns && st.blockY1 + 2 <= kScreenRows) {
-    ed.screen.SaveScreen(st.backupImage());
-    DrawCurrentFrame(ed, ed.screen.AttrAt(st.blockX1, st.blockY1));
-    SizeFrame(ed);
-  }
-  st.lastKey = 0;
+void DrawFrameOutline(Editor& ed, const FrameGeometry& frame, std::uint16_t style,
+                      std::uint8_t attr) {
+  ed.screen.DrawFrame(frame.x1, frame.y1, frame.x1 + frame.spanX, frame.y1 + frame.spanY, style,
+                      attr);
 }
 
-void SizeFrame(Editor& ed) {
-  EditorState& st = ed.state;
+Key FrameTool(Editor& ed) {
+  FrameGeometry frame{ed.console.CursorX(), ed.console.CursorY(), 2, 2};
+  if (frame.x1 + 2 > kScreenColumns || frame.y1 + 2 > kScreenRows) return Key{};
+  ed.screen.SaveScreen(ed.state.backupImage());
+  DrawFrameOutline(ed, frame, ed.state.frameStyle, CornerAttr(ed, frame));
+  return SizeFrame(ed, frame);
+}
+
+Key SizeFrame(Editor& ed, FrameGeometry& frame) {
+  Key key;
   do {
-    const Geometry old = CurrentGeometry(st);
-    st.lastKey = ed.console.ReadKey();
-    if (st.lastKey != key::kExtended) {
-      if (UpperChar(static_cast<char>(st.lastKey)) == 'S') {
-        CycleFrameStyle(ed);
-      } else if (st.lastKey == key::kEsc) {
-        ed.screen.RestoreScreen(st.backupImage());
-      }
-    } else {
-      st.lastKey = ed.console.ReadKey();
-      if (SizeKey(ed)) Redraw(ed, old);
+    const FrameGeometry old = frame;
+    key = ed.console.ReadKey();
+    if (key.IsExtended()) {
+      if (SizeKey(ed, frame, key.Code())) Redraw(ed, old, frame);
+    } else if (UpperChar(static_cast<char>(key.Code())) == 'S') {
+      CycleFrameStyle(ed, frame);
+    } else if (key == key::kEsc) {
+      ed.screen.RestoreScreen(ed.state.backupImage());
     }
-  } while (st.lastKey != key::kEnter && st.lastKey != key::kEsc);
+  } while (!IsEnterOrEsc(key));
+  return key;
 }
 
 void PickFrameStyle(Editor& ed) {
@@ -139,29 +110,36 @@ void PickFrameStyle(Editor& ed) {
   }
 }
 
-void CycleFrameStyle(Editor& ed) {
+Key CycleFrameStyle(Editor& ed, const FrameGeometry& frame) {
   EditorState& st = ed.state;
   const std::uint8_t startStyle = st.frameStyle;
-  const std::uint8_t attr = ed.screen.AttrAt(st.blockX1, st.blockY1);
+  const std::uint8_t attr = CornerAttr(ed, frame);
+  Key key;
   do {
-    // Only the final code counts here, as wherever lastKey is tested: a typed H is Up.
-    WaitKey(ed);
-    if (st.lastKey == key::kUp) {
-      st.frameStyle = st.frameStyle == 255 ? 1 : static_cast<std::uint8_t>(st.frameStyle + 1);
-      DrawCurrentFrame(ed, attr);
-    } else if (st.lastKey == key::kDown) {
-      // 0 is no style of the cycle: it steps down to 255 as 1 does.
-      st.frameStyle = st.frameStyle >= 2 ? static_cast<std::uint8_t>(st.frameStyle - 1) : 255;
-      DrawCurrentFrame(ed, attr);
-    } else if (st.lastKey == key::kF1) {
-      ShowHelp(ed);
+    key = WaitKey(ed);
+    // The code alone is tested: a typed H (72) steps up as Up does, a typed ";" opens help.
+    switch (FinalCode(key)) {
+      case scan::kUp:
+        st.frameStyle = st.frameStyle == 255 ? 1 : static_cast<std::uint8_t>(st.frameStyle + 1);
+        DrawFrameOutline(ed, frame, st.frameStyle, attr);
+        break;
+      case scan::kDown:
+        // 0 is no style of the cycle: it steps down to 255 as 1 does.
+        st.frameStyle = st.frameStyle >= 2 ? static_cast<std::uint8_t>(st.frameStyle - 1) : 255;
+        DrawFrameOutline(ed, frame, st.frameStyle, attr);
+        break;
+      case scan::kF1:
+        ShowHelp(ed);
+        break;
+      default:
+        break;
     }
-  } while (st.lastKey != key::kEnter && st.lastKey != key::kEsc);
-  if (st.lastKey == key::kEsc) {
+  } while (!IsEnterOrEsc(key));
+  if (key == key::kEsc) {
     st.frameStyle = startStyle;
-    DrawCurrentFrame(ed, attr);
+    DrawFrameOutline(ed, frame, st.frameStyle, attr);
   }
-  st.lastKey = 0;
+  return key;
 }
 
 }  // namespace vorlay

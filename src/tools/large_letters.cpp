@@ -4,12 +4,8 @@
 // space; its rows 1-8 hold the character chart and are never touched here.
 #include "tools/large_letters.h"
 
-#include <array>
-
-#include "core/attributes.h"
+#include "cells/attributes.h"
 #include "core/panels.h"
-#include "platform/font8x8.h"
-#include "platform/pc_keys.h"
 
 namespace vorlay {
 
@@ -26,167 +22,150 @@ constexpr std::uint8_t kLetterAttr = attr::kPanel;
 constexpr int kScratchRow = 13;
 constexpr int kMarkerSaveRow = 21;
 
-void ShowMarker(Editor& ed) {
-  const EditorState& st = ed.state;
-  const int y = st.letterRow + kCellSize;
-  ed.screen.GetScreenRect(ed.state.chartImage(), st.letterCol + 1, y, st.letterCol + kCellSize, y,
-                          1, kMarkerSaveRow);
-  ed.screen.ClearRect(st.letterCol + 1, y, st.letterCol + kCellSize, y, attr::kMarker);
+void ShowMarker(Editor& ed, const LetterGrid& grid) {
+  const int y = grid.row + kCellSize;
+  ed.screen.GetScreenRect(ed.state.chartImage(), grid.col + 1, y, grid.col + kCellSize, y, 1,
+                          kMarkerSaveRow);
+  ed.screen.ClearRect(grid.col + 1, y, grid.col + kCellSize, y, attr::kMarker);
 }
 
-void HideMarker(Editor& ed) {
-  EditorState& st = ed.state;
-  ed.screen.PutImageRect(st.chartImage(), 1, kMarkerSaveRow, kCellSize, kMarkerSaveRow,
-                         st.letterCol + 1, st.letterRow + kCellSize);
+void HideMarker(Editor& ed, const LetterGrid& grid) {
+  ed.screen.PutImageRect(ed.state.chartImage(), 1, kMarkerSaveRow, kCellSize, kMarkerSaveRow,
+                         grid.col + 1, grid.row + kCellSize);
 }
 
 // The next letter cell in reading order; after the last comes the first.
-void StepForward(EditorState& st) {
-  if (st.letterCol < kLastCellCol) {
-    st.letterCol += kCellSize;
+void StepForward(LetterGrid& grid) {
+  if (grid.col < kLastCellCol) {
+    grid.col += kCellSize;
   } else {
-    st.letterCol = 0;
-    st.letterRow = st.letterRow < kLastCellRow ? st.letterRow + kCellSize : 0;
+    grid.col = 0;
+    grid.row = grid.row < kLastCellRow ? grid.row + kCellSize : 0;
   }
 }
 
 // The letter cell before this one; before the first comes the last.
-void StepBack(EditorState& st) {
-  if (st.letterCol == 0 && st.letterRow == 0) {
-    st.letterCol = kLastCellCol;
-    st.letterRow = kLastCellRow;
-  } else if (st.letterCol >= kCellSize) {
-    st.letterCol -= kCellSize;
+void StepBack(LetterGrid& grid) {
+  if (grid.col == 0 && grid.row == 0) {
+    grid.col = kLastCellCol;
+    grid.row = kLastCellRow;
+  } else if (grid.col >= kCellSize) {
+    grid.col -= kCellSize;
   } else {
-    st.letterRow -= kCellSize;
-    st.letterCol = kLastCellCol;
+    grid.row -= kCellSize;
+    grid.col = kLastCellCol;
   }
 }
 
-struct ExtendedKey {
-  std::uint8_t scanCode;
-  void (*action)(Editor&);
-};
-
-constexpr std::array kExtendedKeys = {
-    ExtendedKey{key::kLeft, LargeLeft},
-    ExtendedKey{key::kRight, LargeRight},
-    ExtendedKey{key::kF1, ShowHelp},
-    ExtendedKey{key::kF3, ShowStatus},
-};
-
-void HandleLetterKey(Editor& ed) {
-  EditorState& st = ed.state;
-  if (st.lastKey == key::kExtended) {
-    st.lastKey = ed.console.ReadKey();
-    for (const ExtendedKey& entry : kExtendedKeys) {
-      if (entry.scanCode == st.lastKey) entry.action(ed);
+void HandleLetterKey(Editor& ed, LetterGrid& grid, Key key) {
+  if (key.IsExtended()) {
+    if (key == key::kLeft) {
+      LargeLeft(ed, grid);
+    } else if (key == key::kRight) {
+      LargeRight(ed, grid);
+    } else {
+      OpenToolPanel(ed, key.Code());
     }
-  } else if (st.lastKey == key::kBackspace) {
-    LargeBackspace(ed);
-  } else if (st.lastKey == key::kCtrlS) {
-    st.letterShadow = !st.letterShadow;
-  } else if (st.lastKey < 128) {
-    PlaceLargeLetter(ed);
+  } else if (key == key::kBackspace) {
+    LargeBackspace(ed, grid);
+  } else if (key == key::kCtrlS) {
+    grid.shadow = !grid.shadow;
+  } else if (key.Code() < 128) {
+    PlaceLargeLetter(ed, grid, key.Code());
   }
   // Codes 128-255 have no glyph in the font table and are ignored.
 }
 
 }  // namespace
 
-void LargeLetterMode(Editor& ed) {
-  EditorState& st = ed.state;
-  BeginLargeLetters(ed);
+Key LargeLetterMode(Editor& ed) {
+  LetterGrid grid = BeginLargeLetters(ed);
   // Only a typed Enter or Esc ends the mode; the scan code of an extended key never does.
+  Key key;
   for (;;) {
-    st.lastKey = ed.console.ReadKey();
-    if (st.lastKey == key::kEnter || st.lastKey == key::kEsc) break;
-    HandleLetterKey(ed);
+    key = ed.console.ReadKey();
+    if (IsEnterOrEsc(key)) break;
+    HandleLetterKey(ed, grid, key);
   }
-  if (st.lastKey == key::kEsc) {
-    ed.screen.RestoreScreen(st.backupImage());
+  if (key == key::kEsc) {
+    ed.screen.RestoreScreen(ed.state.backupImage());
   } else {
-    HideMarker(ed);
+    HideMarker(ed, grid);
     // The bottom-left cell of the marker's letter cell, where the next letter would go.
-    ed.console.PlaceCursor(st.letterCol + 1, st.letterRow + kCellSize);
+    ed.console.PlaceCursor(grid.col + 1, grid.row + kCellSize);
   }
-  st.lastKey = 0;
+  return key;
 }
 
-void BeginLargeLetters(Editor& ed) {
-  EditorState& st = ed.state;
-  st.letterShadow = false;
+LetterGrid BeginLargeLetters(Editor& ed) {
   // Rows 24-25 and columns 72-80 start in the first cell of their row or column.
-  st.letterRow = static_cast<std::int16_t>(ed.console.CursorY() / kCellSize * kCellSize);
-  if (st.letterRow > kLastCellRow) st.letterRow = 0;
-  st.letterCol = static_cast<std::int16_t>(ed.console.CursorX() / kCellSize * kCellSize);
-  if (st.letterCol >= kLastCellCol) st.letterCol = 0;
-  st.lastKey = 0;
-  ed.screen.SaveScreen(st.backupImage());
-  ShowMarker(ed);
+  LetterGrid grid;
+  grid.row = ed.console.CursorY() / kCellSize * kCellSize;
+  if (grid.row > kLastCellRow) grid.row = 0;
+  grid.col = ed.console.CursorX() / kCellSize * kCellSize;
+  if (grid.col >= kLastCellCol) grid.col = 0;
+  ed.screen.SaveScreen(ed.state.backupImage());
+  ShowMarker(ed, grid);
+  return grid;
 }
 
-void PlaceLargeLetter(Editor& ed) {
-  EditorState& st = ed.state;
-  st.glyphRows = FontGlyph8x8(st.lastKey);
-  if (st.letterShadow) DrawLargeGlyph(ed, st.letterCol, st.letterRow, kShadowPixel, true);
-  DrawLargeGlyph(ed, st.letterCol, st.letterRow, kLitPixel, false);
-  StepForward(st);
-  ShowMarker(ed);
+void PlaceLargeLetter(Editor& ed, LetterGrid& grid, std::uint8_t code) {
+  const Glyph8x8 glyph = FontGlyph8x8(code);
+  if (grid.shadow) DrawLargeGlyph(ed, grid, glyph, kShadowPixel, true);
+  DrawLargeGlyph(ed, grid, glyph, kLitPixel, false);
+  StepForward(grid);
+  ShowMarker(ed, grid);
 }
 
-void DrawLargeGlyph(Editor& ed, int cellCol, int cellRow, std::uint8_t pixelChar, bool isShadow) {
-  EditorState& st = ed.state;
-  ScreenImage& scratch = st.chartImage();
-  const ScreenImage& background = st.backupImage();
+void DrawLargeGlyph(Editor& ed, const LetterGrid& grid, const Glyph8x8& glyph, std::uint8_t pixelChar,
+                    bool isShadow) {
+  ScreenImage& scratch = ed.state.chartImage();
+  const ScreenImage& background = ed.state.backupImage();
   // The shadow layer lies one cell right of and one below the letter it belongs to.
   const int d = isShadow ? 2 : 1;
   if (isShadow) {
-    ScreenLib::CopyImageRect(background, scratch, cellCol + 1, cellRow + 1, cellCol + kCellSize,
-                             cellRow + kCellSize, 1, kScratchRow);
+    ScreenLib::CopyImageRect(background, scratch, grid.col + 1, grid.row + 1, grid.col + kCellSize,
+                             grid.row + kCellSize, 1, kScratchRow);
   }
   const auto lit = static_cast<std::uint16_t>(pixelChar | (kLetterAttr << 8));
   for (int dx = 0; dx < kCellSize; ++dx) {
     for (int dy = 0; dy < kCellSize; ++dy) {
-      st.pixelOn =
-          static_cast<std::uint8_t>(st.glyphRows[static_cast<std::size_t>(dy)] & (1 << (7 - dx)));
+      const bool pixelOn = (glyph[static_cast<std::size_t>(dy)] & (1 << (7 - dx))) != 0;
       const int x = dx + d;
       const int y = dy + d + kScratchRow - 1;
-      if (st.pixelOn != 0) {
+      if (pixelOn) {
         ScreenLib::SetImageCell(scratch, lit, x, y);
-      } else if (!st.letterShadow) {
+      } else if (!grid.shadow) {
         ScreenLib::SetImageCell(
-            scratch, ScreenLib::ImageCell(background, cellCol + x, cellRow + dy + d), x, y);
+            scratch, ScreenLib::ImageCell(background, grid.col + x, grid.row + dy + d), x, y);
       }
       // Otherwise the cell keeps what the shadow layer left there: shadow or background.
     }
   }
   if (!isShadow) {
     ed.screen.PutImageRect(scratch, 1, kScratchRow, kCellSize, kScratchRow + kCellSize - 1,
-                           cellCol + 1, cellRow + 1);
+                           grid.col + 1, grid.row + 1);
   }
 }
 
-void LargeBackspace(Editor& ed) {
-  EditorState& st = ed.state;
-  HideMarker(ed);
-  StepBack(st);
-  ed.screen.PutImageRect(st.backupImage(), st.letterCol + 1, st.letterRow + 1,
-                         st.letterCol + kCellSize, st.letterRow + kCellSize, st.letterCol + 1,
-                         st.letterRow + 1);
-  ShowMarker(ed);
+void LargeBackspace(Editor& ed, LetterGrid& grid) {
+  HideMarker(ed, grid);
+  StepBack(grid);
+  ed.screen.PutImageRect(ed.state.backupImage(), grid.col + 1, grid.row + 1, grid.col + kCellSize,
+                         grid.row + kCellSize, grid.col + 1, grid.row + 1);
+  ShowMarker(ed, grid);
 }
 
-void LargeLeft(Editor& ed) {
-  HideMarker(ed);
-  StepBack(ed.state);
-  ShowMarker(ed);
+void LargeLeft(Editor& ed, LetterGrid& grid) {
+  HideMarker(ed, grid);
+  StepBack(grid);
+  ShowMarker(ed, grid);
 }
 
-void LargeRight(Editor& ed) {
-  HideMarker(ed);
-  StepForward(ed.state);
-  ShowMarker(ed);
+void LargeRight(Editor& ed, LetterGrid& grid) {
+  HideMarker(ed, grid);
+  StepForward(grid);
+  ShowMarker(ed, grid);
 }
 
 }  // namespace vorlay

@@ -7,7 +7,6 @@
 
 #include "core/cursor_keys.h"
 #include "core/panels.h"
-#include "platform/pc_keys.h"
 #include "tools/char_chart.h"
 #include "tools/colour_pickers.h"
 
@@ -20,75 +19,68 @@ std::uint8_t AttrAtCursor(Editor& ed) {
 }
 
 // A picker aimed at the single cell under the cursor.
-void PickForCell(Editor& ed, void (*picker)(Editor&)) {
-  EditorState& st = ed.state;
-  st.blockX1 = st.blockX2 = static_cast<std::int16_t>(ed.console.CursorX());
-  st.blockY1 = st.blockY2 = static_cast<std::int16_t>(ed.console.CursorY());
-  picker(ed);
+void PickForCell(Editor& ed, Key (*picker)(Editor&, const PickerTarget&)) {
+  const int x = ed.console.CursorX();
+  const int y = ed.console.CursorY();
+  picker(ed, PickerTarget::Block(x, y, x, y));
 }
 
 void PaintCell(Editor& ed, std::uint8_t paintAttr) {
-  EditorState& st = ed.state;
+  const EditorState& st = ed.state;
   const int x = ed.console.CursorX();
   const int y = ed.console.CursorY();
-  if (st.charPicked) {
-    ed.screen.WriteAt('e', std::string(1, static_cast<char>(st.pickedChar)), x, y, paintAttr);
-  } else {
-    st.workText = std::string(1, static_cast<char>(ed.screen.CharAt(x, y)));
-    ed.screen.WriteAt('e', st.workText, x, y, paintAttr);
-  }
+  const std::uint8_t ch = st.charPicked ? st.pickedChar : ed.screen.CharAt(x, y);
+  ed.screen.WriteAt(Compass::kEast, std::string(1, static_cast<char>(ch)), x, y, paintAttr);
 }
 
-// Runs the extended key in lastKey; true when the cell under the cursor is to be painted.
+// Runs an extended key; true when the cell under the cursor is to be painted.
 // An arrow paints the cell it lands on; corner keys and run jumps only move.
 // F2, Alt-B and Alt-F take the paint attribute afresh from the cell they leave behind.
-bool RunExtendedKey(Editor& ed, std::uint8_t& paintAttr) {
-  const CursorKey move = MoveCursorByKey(ed, ed.state.lastKey);
+bool RunExtendedKey(Editor& ed, std::uint8_t scanCode, std::uint8_t& paintAttr) {
+  const CursorKey move = MoveCursorByKey(ed, scanCode);
   if (move != CursorKey::kNone) return move == CursorKey::kArrow;
-  switch (ed.state.lastKey) {
-    case key::kF1: ShowHelp(ed); return true;
-    case key::kF3: ShowStatus(ed); return true;
-    case key::kF2:
+  switch (scanCode) {
+    case scan::kF2:
       PickChar(ed);
       paintAttr = AttrAtCursor(ed);
       return true;
-    case key::kAltB:
+    case scan::kAltB:
       PickForCell(ed, PickBackground);
       paintAttr = AttrAtCursor(ed);
       return true;
-    case key::kAltF:
+    case scan::kAltF:
       PickForCell(ed, PickForeground);
       paintAttr = AttrAtCursor(ed);
       return true;
-    default: return false;
+    default: return OpenToolPanel(ed, scanCode);
   }
 }
 
 }  // namespace
 
-void PaintMode(Editor& ed) {
+Key PaintMode(Editor& ed) {
   EditorState& st = ed.state;
-  st.savedX = st.blockX1 = static_cast<std::int16_t>(ed.console.CursorX());
-  st.savedY = st.blockY1 = static_cast<std::int16_t>(ed.console.CursorY());
+  const int startX = ed.console.CursorX();
+  const int startY = ed.console.CursorY();
   ed.screen.SaveScreen(st.toolImage());
   std::uint8_t paintAttr = AttrAtCursor(ed);
+  Key key;
   do {
-    st.lastKey = ed.console.ReadKey();
-    if (st.lastKey == key::kExtended) {
-      st.lastKey = ed.console.ReadKey();
-      if (RunExtendedKey(ed, paintAttr)) PaintCell(ed, paintAttr);
-    } else if (st.lastKey == key::kSpace) {
+    key = ed.console.ReadKey();
+    if (key.IsExtended()) {
+      if (RunExtendedKey(ed, key.Code(), paintAttr)) PaintCell(ed, paintAttr);
+    } else if (key == key::kSpace) {
       StepCursor(ed, 1, 0);  // plain keys move without painting
-    } else if (st.lastKey == key::kBackspace) {
+    } else if (key == key::kBackspace) {
       StepCursor(ed, -1, 0);
     }
-  } while (st.lastKey != key::kEsc && st.lastKey != key::kEnter);
-  if (st.lastKey == key::kEsc) {
+  } while (!IsEnterOrEsc(key));
+  if (key == key::kEsc) {
     ed.screen.RestoreScreen(st.toolImage());
-    ed.console.PlaceCursor(st.savedX, st.savedY);
+    ed.console.PlaceCursor(startX, startY);
   }
   st.charPicked = false;
-  st.lastKey = 0;
+  return key;
 }
 
 }  // namespace vorlay

@@ -5,6 +5,7 @@
 
 namespace vorlay {
 
-void PaintMode(Editor& ed);
+// Returns the Enter (painting kept) or Esc (all undone) that ended it.
+Key PaintMode(Editor& ed);
 
 }  // namespace vorlay

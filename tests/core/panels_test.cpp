@@ -32,14 +32,15 @@ struct PanelScene {
   }
   std::string Screen() const { return ScreenBytes(rig.video); }
   // Runs the panel after `keys`; true when it closed.
-  bool Run(void (*panel)(Editor&)) { return rig.RunCommand(panel); }
+  bool Run(Key (*panel)(Editor&)) { return rig.RunCommand(panel); }
 
   TempDir dir;
   EditorRig rig;
   std::string design;
 };
 
-std::string Inside(const std::string& text) { return "║" + text + std::string(78 - text.size(), ' ') + "║\n"; }
+// One row between the frame's sides; `text` is UTF-8, one glyph a cell.
+std::string Inside(const std::string& text) { return "║" + text + std::string(78 - Cp437(text).size(), ' ') + "║\n"; }
 
 TEST(StatusPanel, ShowsFileScreenAndCursor) {
   struct Case {
@@ -55,6 +56,10 @@ TEST(StatusPanel, ShowsFileScreenAndCursor) {
        "Currently editing: BIG.SCR, Screen 123 of 150"},
       {"a long name is clipped at the frame", std::string(70, 'N'), 2, 9,
        "Currently editing: " + std::string(59, 'N')},
+      {"a UTF-8 name shows as its code page glyphs", "café ü.scr", 1, 1,
+       "Currently editing: café ü.scr, Screen  1 of  1"},
+      {"a byte that is not UTF-8 and a character the code page lacks show as ?", "bad\xff€.scr", 1, 1,
+       "Currently editing: bad??.scr, Screen  1 of  1"},
   };
   for (const Case& c : cases) {
     PanelScene scene;
@@ -99,7 +104,7 @@ TEST(StatusPanel, AltWStoresTheScreenWithoutThePanelIntoItsRecord) {
     expected.replace(static_cast<std::size_t>(c.changedRecord - 1) * 4000, 4000, scene.design);
     EXPECT_TRUE(scene.dir.Read("T.SCR") == expected) << c.label;
     EXPECT_EQ(scene.Screen(), scene.design) << c.label;
-    EXPECT_EQ(st.lastKey, 0) << c.label;
+    EXPECT_EQ(scene.rig.exitKey, LastKeyOf("AltW")) << c.label;
     EXPECT_EQ(st.fileSize, c.recordsBefore * 4000) << c.label << ": the update leaves the count";
     EXPECT_EQ(st.screenCount, c.recordsBefore) << c.label;
   }
@@ -123,7 +128,7 @@ TEST(StatusPanel, OtherKeysAndAnUntitledAltWWriteNothing) {
     EXPECT_TRUE(scene.Run(ShowStatus)) << c.label;
     EXPECT_EQ(scene.dir.Listing(), "Help16.Vor\n") << c.label;
     EXPECT_EQ(scene.Screen(), scene.design) << c.label;
-    EXPECT_EQ(scene.rig.ed.state.lastKey, 0) << c.label;
+    EXPECT_EQ(scene.rig.exitKey, LastKeyOf(c.keys)) << c.label;
   }
 }
 
@@ -202,7 +207,7 @@ TEST(HelpViewer, AnyOtherKeyGivesTheScreenBack) {
     PushKeys(scene.rig, c.keys);
     EXPECT_TRUE(scene.Run(ShowHelp)) << c.label;
     EXPECT_EQ(scene.Screen(), scene.design) << c.label;
-    EXPECT_EQ(scene.rig.ed.state.lastKey, 0) << c.label;
+    EXPECT_EQ(scene.rig.exitKey, LastKeyOf(c.keys)) << c.label;
     EXPECT_EQ(scene.rig.Cursor(), std::make_pair(5, 12)) << c.label;
   }
 }
@@ -221,7 +226,7 @@ TEST(HelpViewer, WithoutHelpFilesShowsAPanelThatHoldsItsMessage) {
   closed.rig.Keys("x");
   EXPECT_TRUE(closed.Run(ShowHelp));
   EXPECT_EQ(closed.Screen(), closed.design);
-  EXPECT_EQ(closed.rig.ed.state.lastKey, 0);
+  EXPECT_EQ(closed.rig.exitKey, Key::Char('x'));
 }
 
 }  // namespace

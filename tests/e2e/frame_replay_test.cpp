@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/frame_writer.h"
+#include "terminal/frame_writer.h"
 #include "support/palette_looks.h"
 #include "support/vterm_screen.h"
 #include "support/xterm_caps.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "platform/cp437.h"
+#include "cells/cp437.h"
 #include "support/pty_program.h"
 #include "support/screen_fixture.h"
 

@@ -147,22 +147,21 @@ TEST(JumpRun, GoesToTheFirstDifferentCellInReadingOrder) {
     const char* name;
     std::vector<Mark> marks;
     std::pair<int, int> from;
-    char direction;
+    Compass direction;
     std::pair<int, int> to;
   };
   const Row rows[] = {
-      {"over blanks to a letter", {{40, 3, "X", 0x07}}, {10, 3}, 'e', {40, 3}},
-      {"forward across a row end", {{5, 4, "X", 0x07}}, {75, 3}, 'e', {5, 4}},
-      {"back across a row start", {{70, 2, "X", 0x07}}, {5, 3}, 'w', {70, 2}},
-      {"blank screen forward to the last cell", {}, {1, 1}, 'e', {80, 25}},
-      {"blank screen back to the first cell", {}, {80, 25}, 'w', {1, 1}},
-      {"stays on the last cell", {}, {80, 25}, 'E', {80, 25}},
-      {"stays on the first cell", {}, {1, 1}, 'w', {1, 1}},
-      {"the attribute alone differs", {{11, 3, " ", 0x1E}}, {10, 3}, 'e', {11, 3}},
-      {"running text moves one cell", {{1, 1, "abc", 0x07}}, {2, 1}, 'e', {3, 1}},
-      {"past a run of one letter", {{1, 1, "aaab", 0x07}}, {1, 1}, 'E', {4, 1}},
-      {"any other letter goes back", {{3, 1, "X", 0x07}}, {9, 1}, 'x', {3, 1}},
-      {"off the screen on row 26 it stays", {}, {1, 26}, 'w', {1, 26}},
+      {"over blanks to a letter", {{40, 3, "X", 0x07}}, {10, 3}, Compass::kEast, {40, 3}},
+      {"forward across a row end", {{5, 4, "X", 0x07}}, {75, 3}, Compass::kEast, {5, 4}},
+      {"back across a row start", {{70, 2, "X", 0x07}}, {5, 3}, Compass::kWest, {70, 2}},
+      {"blank screen forward to the last cell", {}, {1, 1}, Compass::kEast, {80, 25}},
+      {"blank screen back to the first cell", {}, {80, 25}, Compass::kWest, {1, 1}},
+      {"stays on the last cell", {}, {80, 25}, Compass::kEast, {80, 25}},
+      {"stays on the first cell", {}, {1, 1}, Compass::kWest, {1, 1}},
+      {"the attribute alone differs", {{11, 3, " ", 0x1E}}, {10, 3}, Compass::kEast, {11, 3}},
+      {"running text moves one cell", {{1, 1, "abc", 0x07}}, {2, 1}, Compass::kEast, {3, 1}},
+      {"past a run of one letter", {{1, 1, "aaab", 0x07}}, {1, 1}, Compass::kEast, {4, 1}},
+      {"off the screen on row 26 it stays", {}, {1, 26}, Compass::kWest, {1, 26}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -177,20 +176,20 @@ TEST(JumpRun, GoesToTheFirstDifferentCellInReadingOrder) {
 TEST(ReadScreenText, ReadsCharactersAcrossOrDownAndPutsTheCursorBehindThem) {
   struct Row {
     const char* name;
-    char direction;
+    Flow direction;
     int x, y, count;
     std::pair<int, int> cursorBefore;
     const char* text;
     std::pair<int, int> cursorAfter;
   };
   const Row rows[] = {
-      {"65 across from column 2", 'H', 2, 3, 65, {1, 1},
+      {"65 across from column 2", Flow::kAcross, 2, 3, 65, {1, 1},
        "bcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdef", {67, 3}},
-      {"down", 'v', 10, 5, 2, {1, 1}, "pq", {11, 6}},
-      {"across past column 80", 'e', 79, 3, 3, {1, 1}, "ijA", {2, 4}},
-      {"ending in the last cell", 'H', 79, 25, 2, {1, 1}, "yz", {1, 26}},
-      {"down in column 80", 'V', 80, 3, 2, {1, 1}, "jJ", {1, 5}},
-      {"from the cursor, y ignored", 'H', 0, 20, 3, {5, 3}, "efg", {8, 3}},
+      {"down", Flow::kDown, 10, 5, 2, {1, 1}, "pq", {11, 6}},
+      {"across past column 80", Flow::kAcross, 79, 3, 3, {1, 1}, "ijA", {2, 4}},
+      {"ending in the last cell", Flow::kAcross, 79, 25, 2, {1, 1}, "yz", {1, 26}},
+      {"down in column 80", Flow::kDown, 80, 3, 2, {1, 1}, "jJ", {1, 5}},
+      {"from the cursor, y ignored", Flow::kAcross, 0, 20, 3, {5, 3}, "efg", {8, 3}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -203,9 +202,7 @@ TEST(ReadScreenText, ReadsCharactersAcrossOrDownAndPutsTheCursorBehindThem) {
     Put(rig.video, 10, 6, "q");
     Put(rig.video, 79, 25, "yz");
     rig.video.SetCursor(row.cursorBefore.first, row.cursorBefore.second);
-    std::string text = "stale";
-    rig.screen.ReadScreenText(row.direction, text, row.x, row.y, row.count);
-    EXPECT_EQ(text, row.text);
+    EXPECT_EQ(rig.screen.ReadScreenText(row.direction, row.x, row.y, row.count), row.text);
     EXPECT_EQ(rig.Cursor(), row.cursorAfter);
   }
 }

@@ -1,5 +1,5 @@
-// Choosing the video memory, the mode-control writes of every procedure, and the copies
-// between the screen and images: whole screens, rectangles to their destinations, cells.
+// The copies between the screen and images: whole screens, rectangles to their
+// destinations, cells.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,68 +25,6 @@ void FillBusy(Video& video) {
   CellBytes bytes;
   FillBusy(bytes);
   video.WriteBlock(0, bytes, 0, kScreenBytes);
-}
-
-TEST(InitScreenLib, MonochromeTextModeSelectsTheMonochromeSegment) {
-  struct Row { int mode; std::uint16_t segment; };
-  const Row rows[] = {{7, 0xB000}, {3, 0xB800}, {2, 0xB800}, {0, 0xB800}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.mode);
-    ScreenRig rig(row.mode);
-    EXPECT_EQ(rig.screen.VideoSegment(), row.segment);
-    EXPECT_EQ(rig.video.ModeControlWrites(), 0);
-  }
-}
-
-TEST(ModeControl, ColourAdapterGetsTheWritesItsProceduresOweAndMonochromeNone) {
-  using Call = std::function<void(ScreenRig&, ScreenImage&, ScreenImage&)>;
-  struct Row { const char* name; Call call; int colourWrites; };
-  const Row rows[] = {
-      {"SaveScreen", [](ScreenRig& r, ScreenImage& a, ScreenImage&) { r.screen.SaveScreen(a); }, 1},
-      {"RestoreScreen", [](ScreenRig& r, ScreenImage& a, ScreenImage&) { r.screen.RestoreScreen(a); }, 1},
-      {"GetScreenRect", [](ScreenRig& r, ScreenImage& a, ScreenImage&) {
-         r.screen.GetScreenRect(a, 1, 1, 5, 5, 2, 2); }, 1},
-      {"PutImageRect", [](ScreenRig& r, ScreenImage& a, ScreenImage&) {
-         r.screen.PutImageRect(a, 1, 1, 5, 5, 2, 2); }, 1},
-      {"AttrAt", [](ScreenRig& r, ScreenImage&, ScreenImage&) { r.screen.AttrAt(3, 3); }, 1},
-      {"ClearRect", [](ScreenRig& r, ScreenImage&, ScreenImage&) { r.screen.ClearRect(1, 1, 4, 4, 7); }, 1},
-      {"DrawFrame", [](ScreenRig& r, ScreenImage&, ScreenImage&) { r.screen.DrawFrame(1, 1, 9, 9, 1, 14); }, 1},
-      {"RecolourRect", [](ScreenRig& r, ScreenImage&, ScreenImage&) {
-         r.screen.RecolourRect(1, 1, 80, 25, 7, 14); }, 1},
-      {"MoveRect", [](ScreenRig& r, ScreenImage&, ScreenImage&) {
-         r.screen.MoveRect(1, 1, 3, 3, 2, 2, 7); }, 2},
-      {"CharAt", [](ScreenRig& r, ScreenImage&, ScreenImage&) { r.screen.CharAt(3, 3); }, 0},
-      {"WriteAt", [](ScreenRig& r, ScreenImage&, ScreenImage&) { r.screen.WriteAt('e', "ab", 1, 1, 14); }, 0},
-      {"WriteCentred", [](ScreenRig& r, ScreenImage&, ScreenImage&) {
-         r.screen.WriteCentred('e', "ab", 10, 1, 1, 14); }, 0},
-      {"WriteAtCursor", [](ScreenRig& r, ScreenImage&, ScreenImage&) {
-         r.screen.WriteAtCursor('H', "ab", 1, 1, 14); }, 0},
-      {"JumpRun", [](ScreenRig& r, ScreenImage&, ScreenImage&) { r.screen.JumpRun('e'); }, 0},
-      {"ReadScreenText", [](ScreenRig& r, ScreenImage&, ScreenImage&) {
-         std::string text;
-         r.screen.ReadScreenText('H', text, 1, 1, 5); }, 0},
-      {"CopyImageRect", [](ScreenRig&, ScreenImage& a, ScreenImage& b) {
-         ScreenLib::CopyImageRect(a, b, 1, 1, 5, 5, 2, 2); }, 0},
-      {"ImageCell and SetImageCell", [](ScreenRig&, ScreenImage& a, ScreenImage&) {
-         ScreenLib::SetImageCell(a, ScreenLib::ImageCell(a, 1, 1), 2, 2); }, 0},
-      {"WriteToImage", [](ScreenRig&, ScreenImage& a, ScreenImage&) {
-         ScreenLib::WriteToImage(a, 'H', "ab", 1, 1, 14); }, 0},
-      {"InputField", [](ScreenRig& r, ScreenImage&, ScreenImage&) {
-         std::string result;
-         std::uint8_t key = 0;
-         r.console.PushText("ab\r");
-         r.screen.InputField(1, 1, "CCC", result, key, 14); }, 0},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    for (int mode : {kColourTextMode, kMonoTextMode}) {
-      ScreenRig rig(mode);
-      ScreenImage a{}, b{};
-      a.FillBlank();
-      row.call(rig, a, b);
-      EXPECT_EQ(rig.video.ModeControlWrites(), mode == kMonoTextMode ? 0 : row.colourWrites);
-    }
-  }
 }
 
 TEST(WholeScreenCopies, SaveThenRestoreGivesBackEveryByte) {

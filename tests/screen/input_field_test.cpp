@@ -17,7 +17,7 @@ constexpr int kFieldY = 4;
 
 struct Outcome {
   std::string result;
-  std::uint8_t key = 0;
+  std::uint8_t key = 0;  // the code of the key that ended the field
   int position = 0;  // the field position the cursor ends on, 1-based
   std::string field;  // the field's cells, shown in UTF-8
   std::string attrs;
@@ -25,13 +25,16 @@ struct Outcome {
 
 // Runs InputField at (25, 4) on a row of dots in 07h, typing in 1Eh. Fails the test if
 // the field asks for more keys than the script holds or leaves keys unread.
-Outcome RunField(std::string_view templ, std::string_view keys) {
+Outcome RunField(std::string_view templ, std::string_view keys,
+                 ScreenLib::FieldStart start = ScreenLib::FieldStart::kEditInPlace) {
   ScreenRig rig;
   Put(rig.video, 1, kFieldY, std::string(80, '.'));
   PushKeys(rig.console, keys);
   Outcome out;
   try {
-    rig.screen.InputField(kFieldX, kFieldY, templ, out.result, out.key, 0x1E);
+    const ScreenLib::FieldInput field = rig.screen.InputField(kFieldX, kFieldY, templ, 0x1E, start);
+    out.result = field.text;
+    out.key = field.exitKey.Code();
   } catch (const ScriptExhausted&) {
     ADD_FAILURE() << "the field did not end within the script";
   }
@@ -112,6 +115,33 @@ TEST(InputField, EditsTheFieldAndEndsOnATerminatingKey) {
   }
 }
 
+TEST(InputField, TheFirstCharacterTypedOverASuggestionReplacesItWhole) {
+  struct Row {
+    const char* name;
+    const char* templ;
+    const char* keys;
+    const char* result;
+    const char* field;
+    const char* attrs;
+  };
+  const Row rows[] = {
+      {"a character blanks the whole field first", "CCC", "x Enter", "x  ", "x  ", "1E1E1E"},
+      {"only the first one does", "CCC", "'xy' Enter", "xy ", "xy ", "1E1E1E"},
+      {"Enter first keeps the suggestion", "CCC", "Enter", "   ", "...", "070707"},
+      {"an arrow first edits it in place", "CCC", "Right x Enter", " x ", ".x.", "071E07"},
+      {"Backspace first edits it in place", "CCC", "Backspace x Enter", "  x", "..x", "07071E"},
+      {"a key the field refuses leaves it standing", "II", "'x1' Enter", "1 ", "1 ", "1E1E"},
+      {"other extended keys leave it standing", "CC", "Home y Enter", "y ", "y ", "1E1E"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Outcome out = RunField(row.templ, row.keys, ScreenLib::FieldStart::kFirstKeyReplaces);
+    EXPECT_EQ(out.result, row.result);
+    EXPECT_EQ(out.field, row.field);
+    EXPECT_EQ(out.attrs, row.attrs);
+  }
+}
+
 TEST(InputField, EachTemplateCharacterAcceptsItsKeysOnly) {
   struct Row { const char* templ; const char* accepted; const char* refused; };
   const Row rows[] = {
@@ -143,11 +173,9 @@ TEST(InputField, ATemplateWithNothingToEditReturnsAtOnce) {
     ScreenRig rig;
     rig.video.SetCursor(7, 7);
     rig.console.PushText("a");
-    std::string result = "stale";
-    std::uint8_t key = 99;
-    rig.screen.InputField(kFieldX, kFieldY, templ, result, key, 0x1E);
-    EXPECT_EQ(result, "");
-    EXPECT_EQ(key, 99);
+    const ScreenLib::FieldInput field = rig.screen.InputField(kFieldX, kFieldY, templ, 0x1E);
+    EXPECT_EQ(field.text, "");
+    EXPECT_EQ(field.exitKey, Key{}) << "no key was read";
     EXPECT_EQ(rig.Cursor(), std::make_pair(7, 7));
     EXPECT_EQ(rig.console.Pending(), 1u);
     EXPECT_EQ(CellChanges(Video{}, rig.video), "");

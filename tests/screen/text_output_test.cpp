@@ -12,20 +12,18 @@ namespace vorlay::test {
 namespace {
 
 TEST(WriteAt, WritesInEachCompassDirectionAcrossRowEnds) {
-  struct Row { char direction; const char* text; int x, y; const char* changes; };
+  struct Row { const char* name; Compass direction; const char* text; int x, y; const char* changes; };
   const Row rows[] = {
-      {'e', "ab", 80, 1, "80,1 a 1E\n1,2 b 1E\n"},
-      {'E', "ab", 3, 3, "3,3 a 1E\n4,3 b 1E\n"},
-      {'w', "ab", 1, 2, "80,1 b 1E\n1,2 a 1E\n"},
-      {'W', "abc", 10, 4, "8,4 c 1E\n9,4 b 1E\n10,4 a 1E\n"},
-      {'n', "ab", 5, 10, "5,9 b 1E\n5,10 a 1E\n"},
-      {'S', "ab", 5, 24, "5,24 a 1E\n5,25 b 1E\n"},
-      {'v', "ab", 5, 5, ""},  // a reading letter, not a compass one
-      {'x', "ab", 5, 5, ""},
-      {'e', "", 5, 5, ""},
+      {"east", Compass::kEast, "ab", 80, 1, "80,1 a 1E\n1,2 b 1E\n"},
+      {"east within a row", Compass::kEast, "ab", 3, 3, "3,3 a 1E\n4,3 b 1E\n"},
+      {"west", Compass::kWest, "ab", 1, 2, "80,1 b 1E\n1,2 a 1E\n"},
+      {"west within a row", Compass::kWest, "abc", 10, 4, "8,4 c 1E\n9,4 b 1E\n10,4 a 1E\n"},
+      {"north", Compass::kNorth, "ab", 5, 10, "5,9 b 1E\n5,10 a 1E\n"},
+      {"south", Compass::kSouth, "ab", 5, 24, "5,24 a 1E\n5,25 b 1E\n"},
+      {"empty text", Compass::kEast, "", 5, 5, ""},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(1, row.direction) + " \"" + row.text + "\"");
+    SCOPED_TRACE(row.name);
     ScreenRig rig;
     rig.video.SetCursor(7, 7);
     rig.screen.WriteAt(row.direction, row.text, row.x, row.y, 0x1E);
@@ -35,20 +33,19 @@ TEST(WriteAt, WritesInEachCompassDirectionAcrossRowEnds) {
 }
 
 TEST(WriteCentred, OffsetsTheTextIntoTheFieldInItsDirection) {
-  struct Row { const char* name; char direction; const char* text; int width; const char* changes; };
+  struct Row { const char* name; Compass direction; const char* text; int width; const char* changes; };
   // Every field starts at (10, 20).
   const Row rows[] = {
-      {"east", 'e', "ab", 6, "12,20 a 1E\n13,20 b 1E\n"},
-      {"odd spare cell after the text", 'E', "ab", 7, "12,20 a 1E\n13,20 b 1E\n"},
-      {"west", 'w', "ab", 6, "7,20 b 1E\n8,20 a 1E\n"},
-      {"north", 'n', "ab", 6, "10,17 b 1E\n10,18 a 1E\n"},
-      {"south", 'S', "ab", 6, "10,22 a 1E\n10,23 b 1E\n"},
-      {"width equal to the length", 'e', "abc", 3, "10,20 a 1E\n11,20 b 1E\n12,20 c 1E\n"},
-      {"width shorter: the first width characters", 'n', "abc", 2, "10,19 b 1E\n10,20 a 1E\n"},
-      {"width 0", 'e', "abc", 0, ""},
-      {"negative width", 'e', "abc", -4, ""},
-      {"empty text", 'e', "", 6, ""},
-      {"not a compass letter", 'v', "ab", 6, ""},
+      {"east", Compass::kEast, "ab", 6, "12,20 a 1E\n13,20 b 1E\n"},
+      {"odd spare cell after the text", Compass::kEast, "ab", 7, "12,20 a 1E\n13,20 b 1E\n"},
+      {"west", Compass::kWest, "ab", 6, "7,20 b 1E\n8,20 a 1E\n"},
+      {"north", Compass::kNorth, "ab", 6, "10,17 b 1E\n10,18 a 1E\n"},
+      {"south", Compass::kSouth, "ab", 6, "10,22 a 1E\n10,23 b 1E\n"},
+      {"width equal to the length", Compass::kEast, "abc", 3, "10,20 a 1E\n11,20 b 1E\n12,20 c 1E\n"},
+      {"width shorter: the first width characters", Compass::kNorth, "abc", 2, "10,19 b 1E\n10,20 a 1E\n"},
+      {"width 0", Compass::kEast, "abc", 0, ""},
+      {"negative width", Compass::kEast, "abc", -4, ""},
+      {"empty text", Compass::kEast, "", 6, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -61,7 +58,7 @@ TEST(WriteCentred, OffsetsTheTextIntoTheFieldInItsDirection) {
 TEST(WriteCentred, MemoryMessageLandsOnColumns24To56AndLeavesTheRestOfTheRow) {
   ScreenRig rig;
   Put(rig.video, 1, 1, std::string(80, '.'));
-  rig.screen.WriteCentred('e', " Not enough memory to run Vorlay ", 80, 1, 1, 0x1E);
+  rig.screen.WriteCentred(Compass::kEast, " Not enough memory to run Vorlay ", 80, 1, 1, 0x1E);
   EXPECT_EQ(RowText(rig.video, 1),
             std::string(23, '.') + " Not enough memory to run Vorlay " + std::string(24, '.'));
   EXPECT_EQ(AttrRegion(rig.video, 23, 1, 25, 1), "071E1E\n");
@@ -71,7 +68,7 @@ TEST(WriteCentred, MemoryMessageLandsOnColumns24To56AndLeavesTheRestOfTheRow) {
 TEST(WriteAtCursor, WritesFromThePositionOrTheCursorAndLeavesTheCursorBehind) {
   struct Row {
     const char* name;
-    char direction;
+    Flow direction;
     const char* text;
     int x, y;
     std::pair<int, int> cursorBefore;
@@ -79,16 +76,16 @@ TEST(WriteAtCursor, WritesFromThePositionOrTheCursorAndLeavesTheCursorBehind) {
     std::pair<int, int> cursorAfter;
   };
   const Row rows[] = {
-      {"across", 'H', "ab", 3, 4, {1, 1}, "3,4 a 1E\n4,4 b 1E\n", {5, 4}},
-      {"across to the row end", 'h', "ab", 79, 1, {1, 1}, "79,1 a 1E\n80,1 b 1E\n", {1, 2}},
-      {"into the last cell", 'H', "Z", 80, 25, {1, 1}, "80,25 Z 1E\n", {1, 26}},
-      {"any other letter is across", 'q', "ab", 80, 3, {1, 1}, "80,3 a 1E\n1,4 b 1E\n", {2, 4}},
-      {"down", 'v', "ab", 10, 5, {1, 1}, "10,5 a 1E\n10,6 b 1E\n", {11, 6}},
-      {"down in column 80", 'V', "ab", 80, 5, {1, 1}, "80,5 a 1E\n80,6 b 1E\n", {1, 7}},
-      {"at the cursor, y ignored", 'H', "ab", 0, 20, {79, 2}, "79,2 a 1E\n80,2 b 1E\n", {1, 3}},
-      {"empty text only moves the cursor", 'H', "", 3, 4, {9, 9}, "", {3, 4}},
-      {"empty text at the cursor changes nothing", 'H', "", 0, 4, {9, 9}, "", {9, 9}},
-      {"at the cursor on row 26 nothing lands", 'H', "a", 0, 1, {1, 26}, "", {2, 26}},
+      {"across", Flow::kAcross, "ab", 3, 4, {1, 1}, "3,4 a 1E\n4,4 b 1E\n", {5, 4}},
+      {"across to the row end", Flow::kAcross, "ab", 79, 1, {1, 1}, "79,1 a 1E\n80,1 b 1E\n", {1, 2}},
+      {"into the last cell", Flow::kAcross, "Z", 80, 25, {1, 1}, "80,25 Z 1E\n", {1, 26}},
+      {"across past the row end", Flow::kAcross, "ab", 80, 3, {1, 1}, "80,3 a 1E\n1,4 b 1E\n", {2, 4}},
+      {"down", Flow::kDown, "ab", 10, 5, {1, 1}, "10,5 a 1E\n10,6 b 1E\n", {11, 6}},
+      {"down in column 80", Flow::kDown, "ab", 80, 5, {1, 1}, "80,5 a 1E\n80,6 b 1E\n", {1, 7}},
+      {"at the cursor, y ignored", Flow::kAcross, "ab", 0, 20, {79, 2}, "79,2 a 1E\n80,2 b 1E\n", {1, 3}},
+      {"empty text only moves the cursor", Flow::kAcross, "", 3, 4, {9, 9}, "", {3, 4}},
+      {"empty text at the cursor changes nothing", Flow::kAcross, "", 0, 4, {9, 9}, "", {9, 9}},
+      {"at the cursor on row 26 nothing lands", Flow::kAcross, "a", 0, 1, {1, 26}, "", {2, 26}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -101,15 +98,15 @@ TEST(WriteAtCursor, WritesFromThePositionOrTheCursorAndLeavesTheCursorBehind) {
 }
 
 TEST(WriteToImage, WritesAcrossOrDownIntoTheImageOnly) {
-  struct Row { char direction; const char* text; int x, y; const char* changes; };
+  struct Row { const char* name; Flow direction; const char* text; int x, y; const char* changes; };
   const Row rows[] = {
-      {'v', "ab", 1, 24, "1,24 a 1E\n1,25 b 1E\n"},
-      {'H', "ab", 80, 1, "80,1 a 1E\n1,2 b 1E\n"},
-      {'e', "ab", 5, 5, "5,5 a 1E\n6,5 b 1E\n"},  // compass letters mean nothing here
-      {'h', "", 5, 5, ""},
+      {"down", Flow::kDown, "ab", 1, 24, "1,24 a 1E\n1,25 b 1E\n"},
+      {"across past the row end", Flow::kAcross, "ab", 80, 1, "80,1 a 1E\n1,2 b 1E\n"},
+      {"across", Flow::kAcross, "ab", 5, 5, "5,5 a 1E\n6,5 b 1E\n"},
+      {"empty text", Flow::kAcross, "", 5, 5, ""},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(1, row.direction) + " \"" + row.text + "\"");
+    SCOPED_TRACE(row.name);
     ScreenRig rig;
     rig.video.SetCursor(7, 7);
     ScreenImage blank{}, image{};

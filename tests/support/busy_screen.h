@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/video.h"
+#include "cells/video.h"
 
 namespace vorlay::test {
 

@@ -3,31 +3,24 @@
 
 #include <stdexcept>
 
+#include "app/edit_loop.h"
+#include "app/startup.h"
+
 namespace vorlay::test {
 
 EditorRig::EditorRig(std::vector<std::string> params, ProgramExecutor executor,
-                     std::size_t heapBytes, HelpLocations help)
+                     std::size_t heapBytes, HelpLocations help, FontLocations fonts)
     : console(video, std::move(executor)),
       heap(heapBytes),
-      ed(video, console, heap, std::move(params), std::move(help)) {}
+      ed(video, console, heap, std::move(params), std::move(help), std::move(fonts)) {}
 
 void EditorRig::Start() {
-  ed.screen.InitScreenLib();
   if (!AllocateImages(ed)) throw std::runtime_error("the test heap is too small for the images");
   InitEditor(ed);
 }
 
 bool EditorRig::RunMain() {
   return RunCommand([](Editor& editor) { Main(editor); });
-}
-
-bool EditorRig::RunCommand(void (*command)(Editor&)) {
-  try {
-    command(ed);
-    return true;
-  } catch (const ScriptExhausted&) {
-    return false;  // the command was waiting for the next key
-  }
 }
 
 void EditorRig::Run() { RunCommand(EditLoop); }

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/pc_keys.h"
+#include "cells/keys.h"
 #include "support/editor_rig.h"
 
 namespace vorlay::test {
@@ -18,22 +18,22 @@ struct NamedKey {
   std::uint8_t code;
 };
 
-constexpr std::uint8_t FunctionKey(int n) { return static_cast<std::uint8_t>(key::kF1 + n - 1); }
+constexpr std::uint8_t FunctionKey(int n) { return static_cast<std::uint8_t>(scan::kF1 + n - 1); }
 
 constexpr std::array kNamedKeys = {
-    NamedKey{"Up", true, key::kUp},
-    NamedKey{"Down", true, key::kDown},
-    NamedKey{"Left", true, key::kLeft},
-    NamedKey{"Right", true, key::kRight},
-    NamedKey{"Home", true, key::kHome},
-    NamedKey{"End", true, key::kEnd},
-    NamedKey{"PgUp", true, key::kPgUp},
-    NamedKey{"PgDn", true, key::kPgDn},
-    NamedKey{"CtrlLeft", true, key::kCtrlLeft},
-    NamedKey{"CtrlRight", true, key::kCtrlRight},
-    NamedKey{"Insert", true, key::kInsert},
-    NamedKey{"Delete", true, key::kDelete},
-    NamedKey{"ShiftTab", true, key::kShiftTab},
+    NamedKey{"Up", true, scan::kUp},
+    NamedKey{"Down", true, scan::kDown},
+    NamedKey{"Left", true, scan::kLeft},
+    NamedKey{"Right", true, scan::kRight},
+    NamedKey{"Home", true, scan::kHome},
+    NamedKey{"End", true, scan::kEnd},
+    NamedKey{"PgUp", true, scan::kPgUp},
+    NamedKey{"PgDn", true, scan::kPgDn},
+    NamedKey{"CtrlLeft", true, scan::kCtrlLeft},
+    NamedKey{"CtrlRight", true, scan::kCtrlRight},
+    NamedKey{"Insert", true, scan::kInsert},
+    NamedKey{"Delete", true, scan::kDelete},
+    NamedKey{"ShiftTab", true, scan::kShiftTab},
     NamedKey{"F1", true, FunctionKey(1)},
     NamedKey{"F2", true, FunctionKey(2)},
     NamedKey{"F3", true, FunctionKey(3)},
@@ -44,31 +44,34 @@ constexpr std::array kNamedKeys = {
     NamedKey{"F8", true, FunctionKey(8)},
     NamedKey{"F9", true, FunctionKey(9)},
     NamedKey{"F10", true, FunctionKey(10)},
-    NamedKey{"AltB", true, key::kAltB},
-    NamedKey{"AltC", true, key::kAltC},
-    NamedKey{"AltF", true, key::kAltF},
-    NamedKey{"AltL", true, key::kAltL},
-    NamedKey{"AltQ", true, key::kAltQ},
-    NamedKey{"AltR", true, key::kAltR},
-    NamedKey{"AltU", true, key::kAltU},
-    NamedKey{"AltW", true, key::kAltW},
-    NamedKey{"AltX", true, key::kAltX},
-    NamedKey{"Enter", false, key::kEnter},
-    NamedKey{"Esc", false, key::kEsc},
-    NamedKey{"Space", false, key::kSpace},
-    NamedKey{"Backspace", false, key::kBackspace},
-    NamedKey{"Tab", false, key::kTab},
-    NamedKey{"CtrlS", false, key::kCtrlS},
-    NamedKey{"CtrlZ", false, key::kCtrlZ},
+    NamedKey{"AltB", true, scan::kAltB},
+    NamedKey{"AltC", true, scan::kAltC},
+    NamedKey{"AltE", true, scan::kAltE},
+    NamedKey{"AltF", true, scan::kAltF},
+    NamedKey{"AltI", true, scan::kAltI},
+    NamedKey{"AltL", true, scan::kAltL},
+    NamedKey{"AltQ", true, scan::kAltQ},
+    NamedKey{"AltR", true, scan::kAltR},
+    NamedKey{"AltT", true, scan::kAltT},
+    NamedKey{"AltU", true, scan::kAltU},
+    NamedKey{"AltW", true, scan::kAltW},
+    NamedKey{"AltX", true, scan::kAltX},
+    NamedKey{"Enter", false, code::kEnter},
+    NamedKey{"Esc", false, code::kEsc},
+    NamedKey{"Space", false, code::kSpace},
+    NamedKey{"Backspace", false, code::kBackspace},
+    NamedKey{"Tab", false, code::kTab},
+    NamedKey{"CtrlS", false, code::kCtrlS},
+    NamedKey{"CtrlZ", false, code::kCtrlZ},
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t'; }
 
-void PushChar(ScriptedConsole& console, char c) { console.Push(static_cast<std::uint8_t>(c)); }
+Key Typed(char c) { return Key::Char(static_cast<std::uint8_t>(c)); }
 
 // A key name, optionally followed by *n, or a single character.
-void PushWord(ScriptedConsole& console, std::string_view word) {
-  if (word.size() == 1) return PushChar(console, word[0]);
+void AddWord(std::vector<Key>& keys, std::string_view word) {
+  if (word.size() == 1) return keys.push_back(Typed(word[0]));
   int times = 1;
   if (const std::size_t star = word.find('*'); star != std::string_view::npos && star > 0) {
     times = std::stoi(std::string(word.substr(star + 1)));
@@ -76,13 +79,8 @@ void PushWord(ScriptedConsole& console, std::string_view word) {
   }
   for (const NamedKey& named : kNamedKeys) {
     if (named.name != word) continue;
-    for (int i = 0; i < times; ++i) {
-      if (named.extended) {
-        console.PushExtended(named.code);
-      } else {
-        console.Push(named.code);
-      }
-    }
+    const Key key = named.extended ? Key::Extended(named.code) : Key::Char(named.code);
+    keys.insert(keys.end(), static_cast<std::size_t>(times), key);
     return;
   }
   throw std::invalid_argument("unknown key in a key script: " + std::string(word));
@@ -90,7 +88,8 @@ void PushWord(ScriptedConsole& console, std::string_view word) {
 
 }  // namespace
 
-void PushKeys(ScriptedConsole& console, std::string_view script) {
+std::vector<Key> ParseKeys(std::string_view script) {
+  std::vector<Key> keys;
   std::size_t i = 0;
   while (i < script.size()) {
     if (IsSpace(script[i])) {
@@ -100,17 +99,47 @@ void PushKeys(ScriptedConsole& console, std::string_view script) {
     // Quoted text runs to the next quote and may hold blanks; a lone quote is typed.
     const std::size_t close = script[i] == '\'' ? script.find('\'', i + 1) : std::string_view::npos;
     if (close != std::string_view::npos) {
-      for (const char c : script.substr(i + 1, close - i - 1)) PushChar(console, c);
+      for (const char c : script.substr(i + 1, close - i - 1)) keys.push_back(Typed(c));
       i = close + 1;
       continue;
     }
     std::size_t end = i;
     while (end < script.size() && !IsSpace(script[end])) ++end;
-    PushWord(console, script.substr(i, end - i));
+    AddWord(keys, script.substr(i, end - i));
     i = end;
+  }
+  return keys;
+}
+
+void PushKeys(ScriptedConsole& console, std::string_view script) {
+  for (const Key key : ParseKeys(script)) {
+    key.IsExtended() ? console.PushExtended(key.Code()) : console.Push(key.Code());
   }
 }
 
 void PushKeys(EditorRig& rig, std::string_view script) { PushKeys(rig.console, script); }
+
+Key LastKeyOf(std::string_view script) {
+  const std::vector<Key> keys = ParseKeys(script);
+  if (keys.empty()) throw std::invalid_argument("an empty key script has no last key");
+  return keys.back();
+}
+
+std::string KeyName(Key key) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.extended == key.IsExtended() && named.code == key.Code()) return std::string(named.name);
+  }
+  if (key == Key{}) return "no key";
+  if (!key.IsExtended() && key.Code() >= 32 && key.Code() < 127) {
+    // Built by appending: GCC 12 gives a false -Wrestrict for "'" + std::string at -O2.
+    std::string name = "'";
+    name += static_cast<char>(key.Code());
+    name += '\'';
+    return name;
+  }
+  std::string name = key.IsExtended() ? "scan code " : "code ";
+  name += std::to_string(key.Code());
+  return name;
+}
 
 }  // namespace vorlay::test

@@ -4,16 +4,32 @@
 // "F10 Right*3 Down M Right*2 Enter", "CtrlS 'AB' Left Esc".
 #pragma once
 
+#include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/scripted_console.h"
+#include "cells/keys.h"
+#include "support/scripted_console.h"
 
 namespace vorlay::test {
 
 struct EditorRig;
 
 // Throws std::invalid_argument for a word that names no key, so a typo fails the test.
+std::vector<Key> ParseKeys(std::string_view script);
 void PushKeys(ScriptedConsole& console, std::string_view script);
 void PushKeys(EditorRig& rig, std::string_view script);
+// The last key of a script: the one that closes a command the script drives to its end.
+Key LastKeyOf(std::string_view script);
+
+// A key by its script name ("F2", "Enter"), a typed character in quotes, or its code.
+std::string KeyName(Key key);
+
+}  // namespace vorlay::test
+
+namespace vorlay {
+// So that a failed comparison of keys names them.
+inline void PrintTo(Key key, std::ostream* out) { *out << test::KeyName(key); }
 
 }  // namespace vorlay::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/video.h"
+#include "cells/video.h"
 
 namespace vorlay::test {
 

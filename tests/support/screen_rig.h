@@ -1,19 +1,15 @@
-// A screen library on its own cell buffer and scripted console, for the library's tests:
-// colour adapter unless a start-up text mode is given.
+// A screen library on its own cell buffer and scripted console, for the library's tests.
 #pragma once
 
 #include <utility>
 
-#include "platform/scripted_console.h"
-#include "platform/video.h"
+#include "cells/video.h"
 #include "screen/screen_lib.h"
+#include "support/scripted_console.h"
 
 namespace vorlay::test {
 
 struct ScreenRig {
-  explicit ScreenRig(int startupTextMode = kColourTextMode) : video(startupTextMode) {
-    screen.InitScreenLib();
-  }
   std::pair<int, int> Cursor() const { return {video.CursorX(), video.CursorY()}; }
 
   Video video;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/video.h"
+#include "cells/video.h"
 #include "screen/screen_image.h"
 
 namespace vorlay::test {

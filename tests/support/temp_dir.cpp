@@ -9,7 +9,7 @@
 #include <stdlib.h>
 #include <vector>
 
-#include "platform/video.h"
+#include "cells/video.h"
 
 namespace vorlay::test {
 

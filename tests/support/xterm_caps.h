@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/terminal_caps.h"
+#include "cells/cp437.h"
+#include "terminal/terminal_caps.h"
 
 namespace vorlay::test {
 

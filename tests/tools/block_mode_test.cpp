@@ -48,8 +48,7 @@ struct BlockCase {
   std::string text;    // its expected text and attributes
   std::string attrs;
   std::pair<int, int> cursor;
-  std::uint8_t style = 1;    // frameStyle afterwards
-  std::uint8_t lastKey = 0;  // 0 when block mode was the last to read a key
+  std::uint8_t style = 1;  // frameStyle afterwards
 };
 
 const BlockCase kBlockCases[] = {
@@ -131,7 +130,7 @@ const BlockCase kBlockCases[] = {
     {"the key that closes the help is not an action", 10, 5, "F10 F1 D Esc", 0, 0, 0, 0, "", "",
      {10, 5}},
     {"Esc ends block mode and the next key is typed", 10, 5, "F10 Esc x", 10, 5, 10, 5, "x\n",
-     "1E\n", {11, 5}, 1, 'x'},
+     "1E\n", {11, 5}},
     // Blocks that do not fit the action.
     {"M with the cursor left of the start", 10, 5, "F10 Left M", 0, 0, 0, 0, "", "", {9, 5}},
     {"C with the cursor above the start", 10, 5, "F10 Up Right C", 0, 0, 0, 0, "", "", {11, 4}},
@@ -272,7 +271,6 @@ TEST(BlockMode, ActsOnTheMarkedBlock) {
     EXPECT_EQ(rig.Cursor(), c.cursor);
     EXPECT_EQ(rig.ed.state.frameStyle, c.style);
     EXPECT_FALSE(rig.ed.state.charPicked);
-    EXPECT_EQ(rig.ed.state.lastKey, c.lastKey);
   }
 }
 

@@ -2,7 +2,6 @@
 // second call, and that help and status opened from it leave the screen as it was.
 #include <gtest/gtest.h>
 
-#include "platform/pc_keys.h"
 #include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"
@@ -22,7 +21,7 @@ void StartOnBusyScreen(EditorRig& rig, bool helpPages) {
   st.helpLoaded = helpPages;
   for (int page = 1; page <= 3; ++page) {
     const std::string title = "help page " + std::to_string(page);
-    ScreenLib::WriteToImage(st.helpPage(page), 'H', title, 1, 1, 0x1F);
+    ScreenLib::WriteToImage(st.helpPage(page), Flow::kAcross, title, 1, 1, 0x1F);
   }
   FillBusyScreen(rig.video);
   st.pickedChar = 200;
@@ -117,7 +116,7 @@ TEST(CharChart, EnterArmsTheCharacterAndTheScreenComesBack) {
       EXPECT_EQ(rig.ed.state.pickedChar, c.pickedChar);
       ExpectScreen(rig.video, FillBusyScreen, {});
       EXPECT_EQ(rig.Cursor(), kCallerCursor);
-      EXPECT_EQ(rig.ed.state.lastKey, 0);
+      EXPECT_EQ(rig.exitKey, LastKeyOf(c.keys));
     }
   }
 }
@@ -138,11 +137,10 @@ TEST(CharChart, ASecondCallDisarmsWithoutShowingTheChart) {
   EditorRig rig;
   StartOnBusyScreen(rig, false);
   rig.ed.state.charPicked = true;
-  rig.ed.state.lastKey = key::kF2;
   ASSERT_TRUE(rig.RunCommand(PickChar));  // reads no key
   EXPECT_FALSE(rig.ed.state.charPicked);
   EXPECT_EQ(rig.ed.state.pickedChar, 200);
-  EXPECT_EQ(rig.ed.state.lastKey, key::kF2);
+  EXPECT_EQ(rig.exitKey, Key{});
   ExpectScreen(rig.video, FillBusyScreen, {});
   EXPECT_EQ(rig.Cursor(), kCallerCursor);
 }

@@ -12,7 +12,7 @@
 namespace vorlay::test {
 namespace {
 
-using Tool = void (*)(Editor&);
+using Picker = Key (*)(Editor&, const PickerTarget&);
 
 // Three rows of text in mixed attributes; the block under test is (21,12)-(24,13),
 // whose top-left cell is in 07h.
@@ -33,17 +33,16 @@ EditorRig& StartRig(EditorRig& rig) {
   return rig;
 }
 
-void SetBlock(EditorState& st, int x1, int y1, int x2, int y2) {
-  st.blockX1 = static_cast<std::int16_t>(x1);
-  st.blockY1 = static_cast<std::int16_t>(y1);
-  st.blockX2 = static_cast<std::int16_t>(x2);
-  st.blockY2 = static_cast<std::int16_t>(y2);
+// Runs `picker` on the block (x1,y1)-(x2,y2); false while it waits for a key.
+bool RunOnBlock(EditorRig& rig, Picker picker, int x1, int y1, int x2, int y2) {
+  return rig.RunCommand(
+      [&](Editor& ed) { return picker(ed, PickerTarget::Block(x1, y1, x2, y2)); });
 }
 
 TEST(ColourPickers, PanelOpensOnTheSideAwayFromTheAnchor) {
   struct Case {
     const char* name;
-    Tool picker;
+    Picker picker;
     int anchorX;
     int frameLeft, frameRight, frameBottom;
     std::pair<int, int> startCursor;
@@ -58,8 +57,7 @@ TEST(ColourPickers, PanelOpensOnTheSideAwayFromTheAnchor) {
     SCOPED_TRACE(c.name);
     EditorRig rig;
     StartRig(rig);
-    SetBlock(rig.ed.state, c.anchorX, 20, c.anchorX, 20);
-    ASSERT_FALSE(rig.RunCommand(c.picker));
+    ASSERT_FALSE(RunOnBlock(rig, c.picker, c.anchorX, 20, c.anchorX, 20));
     const int inner = c.frameRight - c.frameLeft - 1;
     const std::string margin(static_cast<std::size_t>(c.frameLeft - 1), ' ');
     EXPECT_EQ(RowText(rig.video, 1), margin + "┌" + Repeat("─", inner) + "┐");
@@ -72,8 +70,7 @@ TEST(ColourPickers, PanelOpensOnTheSideAwayFromTheAnchor) {
 TEST(ColourPickers, BackgroundPanelShowsTheEightSwatches) {
   EditorRig rig;
   StartRig(rig);
-  SetBlock(rig.ed.state, 21, 12, 24, 13);
-  ASSERT_FALSE(rig.RunCommand(PickBackground));
+  ASSERT_FALSE(RunOnBlock(rig, PickBackground, 21, 12, 24, 13));
   EXPECT_EQ(TextRegion(rig.video, 2, 1, 7, 10),
             "┌────┐\n" + Repeat("│    │\n", 8) + "└────┘\n");
   EXPECT_EQ(AttrRegion(rig.video, 2, 1, 7, 1), "0E0E0E0E0E0E\n");
@@ -86,8 +83,7 @@ TEST(ColourPickers, ForegroundSamplesStandOnTheAnchorsBackground) {
   EditorRig rig;
   StartRig(rig);
   Put(rig.video, 21, 12, "b", 0x1E);
-  SetBlock(rig.ed.state, 21, 12, 24, 13);
-  ASSERT_FALSE(rig.RunCommand(PickForeground));
+  ASSERT_FALSE(RunOnBlock(rig, PickForeground, 21, 12, 24, 13));
   EXPECT_EQ(TextRegion(rig.video, 2, 1, 11, 6),
             "┌────────┐\n" + Repeat("│BBBBBBBB│\n", 4) + "└────────┘\n");
   EXPECT_EQ(AttrRegion(rig.video, 3, 2, 10, 5),
@@ -97,7 +93,7 @@ TEST(ColourPickers, ForegroundSamplesStandOnTheAnchorsBackground) {
 TEST(ColourPickers, CursorWrapsWithinThePanel) {
   struct Case {
     const char* name;
-    Tool picker;
+    Picker picker;
     const char* keys;
     std::pair<int, int> cursor;
   };
@@ -117,9 +113,8 @@ TEST(ColourPickers, CursorWrapsWithinThePanel) {
     SCOPED_TRACE(c.name);
     EditorRig rig;
     StartRig(rig);
-    SetBlock(rig.ed.state, 21, 12, 24, 13);
     PushKeys(rig, c.keys);
-    ASSERT_FALSE(rig.RunCommand(c.picker));
+    ASSERT_FALSE(RunOnBlock(rig, c.picker, 21, 12, 24, 13));
     EXPECT_EQ(rig.Cursor(), c.cursor);
   }
 }
@@ -127,7 +122,7 @@ TEST(ColourPickers, CursorWrapsWithinThePanel) {
 TEST(ColourPickers, BlockUseReplacesTheAnchorsAttributeInsideTheBlock) {
   struct Case {
     const char* name;
-    Tool picker;
+    Picker picker;
     int x1, y1, x2, y2;
     const char* keys;
     std::vector<CellRun> changes;
@@ -148,13 +143,12 @@ TEST(ColourPickers, BlockUseReplacesTheAnchorsAttributeInsideTheBlock) {
     SCOPED_TRACE(c.name);
     EditorRig rig;
     StartRig(rig);
-    SetBlock(rig.ed.state, c.x1, c.y1, c.x2, c.y2);
     rig.console.PlaceCursor(c.x2, c.y2);
     PushKeys(rig, c.keys);
-    ASSERT_TRUE(rig.RunCommand(c.picker));
+    ASSERT_TRUE(RunOnBlock(rig, c.picker, c.x1, c.y1, c.x2, c.y2));
     ExpectScreen(rig.video, ArrangeColours, c.changes);
     EXPECT_EQ(rig.Cursor(), std::make_pair(c.x1, c.y1));
-    EXPECT_EQ(rig.ed.state.lastKey, 0);
+    EXPECT_EQ(rig.exitKey, LastKeyOf(c.keys));
   }
 }
 
@@ -196,7 +190,6 @@ TEST(ColourPickers, AltBAndAltFReplaceTheCurrentAttributeOnTheWholeScreen) {
     ExpectScreen(rig.video, ArrangeColours, c.changes);
     EXPECT_EQ(rig.Cursor(), c.cursor);
     EXPECT_EQ(rig.ed.state.currentAttr, c.currentAttrAfter);
-    EXPECT_FALSE(rig.ed.state.wholeScreen);
   }
 }
 
@@ -210,13 +203,12 @@ TEST(BlockColourMenu, CursorLeftOfOrAboveTheStartDoesNothing) {
     const std::string toolCopy = TextSnapshot(rig.ed.state.toolImage());
     FillBusyScreen(rig.video);
     const std::string busyScreen = TextSnapshot(rig.video);
-    SetBlock(rig.ed.state, 21, 12, 21, 12);
-    rig.ed.state.lastKey = 97;
     rig.console.PlaceCursor(x, y);
-    ASSERT_TRUE(rig.RunCommand(BlockColourMenu));  // returns without reading a key
+    // Returns without reading a key.
+    ASSERT_TRUE(rig.RunCommand([](Editor& ed) { return BlockColourMenu(ed, 21, 12); }));
     EXPECT_EQ(TextSnapshot(rig.ed.state.toolImage()), toolCopy);
     EXPECT_EQ(TextSnapshot(rig.video), busyScreen);
-    EXPECT_EQ(rig.ed.state.lastKey, 97);
+    EXPECT_EQ(rig.exitKey, Key{});
   }
 }
 
@@ -245,16 +237,13 @@ TEST(BlockColourMenu, PicksStackUpUntilEnterKeepsOrEscUndoesThem) {
     SCOPED_TRACE(c.name);
     EditorRig rig;
     StartRig(rig);
-    SetBlock(rig.ed.state, 21, 12, 0, 0);
     rig.console.PlaceCursor(24, 13);
     PushKeys(rig, c.keys);
-    ASSERT_TRUE(rig.RunCommand(BlockColourMenu));
+    ASSERT_TRUE(rig.RunCommand([](Editor& ed) { return BlockColourMenu(ed, 21, 12); }));
     EXPECT_EQ(rig.console.Pending(), 0u);
     ExpectScreen(rig.video, ArrangeColours, c.changes);
     EXPECT_EQ(rig.Cursor(), c.cursor);
-    EXPECT_EQ(rig.ed.state.blockX2, 24);
-    EXPECT_EQ(rig.ed.state.blockY2, 13);
-    EXPECT_EQ(rig.ed.state.lastKey, 0);
+    EXPECT_EQ(rig.exitKey, LastKeyOf(c.keys));
   }
 }
 

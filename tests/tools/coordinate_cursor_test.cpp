@@ -157,7 +157,6 @@ TEST(CoordinateCursor, EnterKeepsAndEscTakesBack) {
     ExpectSameScreen(cursor.rig.video, c.kept ? withPlaced : cursor.background, c.name);
     EXPECT_EQ(TextSnapshot(cursor.rig.ed.state.backupImage()), TextSnapshot(withPlaced)) << c.name;
     EXPECT_EQ(cursor.rig.Cursor(), c.cursor) << c.name;
-    EXPECT_EQ(cursor.rig.ed.state.lastKey, 0) << c.name;
   }
 }
 

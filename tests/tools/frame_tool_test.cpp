@@ -2,7 +2,6 @@
 // the chart and the panels opened from inside, and Esc undo.
 #include <gtest/gtest.h>
 
-#include "platform/pc_keys.h"
 #include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"
@@ -91,7 +90,6 @@ TEST(FrameTool, SizesRestylesAndUndoesTheFrame) {
     EXPECT_EQ(rig.Cursor(), std::make_pair(c.x, c.y));
     EXPECT_EQ(rig.ed.state.frameStyle, c.style);
     EXPECT_FALSE(rig.ed.state.charPicked);
-    EXPECT_EQ(rig.ed.state.lastKey, 0);
   }
 }
 
@@ -113,27 +111,26 @@ TEST(FrameTool, DoesNothingWhereNoFrameFits) {
   }
 }
 
-TEST(FrameTool, SizeFrameReturnsItsClosingKeyAndTheCycleReturnsZero) {
+TEST(FrameTool, SizingAndTheStyleCycleReturnTheirClosingKey) {
   const struct {
     const char* keys;
-    void (*tool)(Editor&);
-    std::uint8_t lastKey;
+    Key (*tool)(Editor&, FrameGeometry&);
   } kCases[] = {
-      {"Right Enter", SizeFrame, key::kEnter},
-      {"Right Esc", SizeFrame, key::kEsc},
-      {"Up Enter", CycleFrameStyle, 0},
-      {"Up Esc", CycleFrameStyle, 0},
+      {"Right Enter", SizeFrame},
+      {"Right Esc", SizeFrame},
+      {"Up Enter", [](Editor& ed, FrameGeometry& frame) { return CycleFrameStyle(ed, frame); }},
+      {"Up Esc", [](Editor& ed, FrameGeometry& frame) { return CycleFrameStyle(ed, frame); }},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.keys);
     EditorRig rig;
     rig.Start();
-    EditorState& st = rig.ed.state;
-    rig.ed.screen.SaveScreen(st.backupImage());
-    st.blockX1 = 10, st.blockY1 = 5, st.spanX = 2, st.spanY = 2;
+    rig.ed.screen.SaveScreen(rig.ed.state.backupImage());
+    FrameGeometry frame{10, 5, 2, 2};
     PushKeys(rig, c.keys);
-    c.tool(rig.ed);
-    EXPECT_EQ(st.lastKey, c.lastKey);
+    ASSERT_TRUE(rig.RunCommand([&](Editor& ed) { return c.tool(ed, frame); }));
+    EXPECT_EQ(rig.exitKey, LastKeyOf(c.keys));
+    EXPECT_EQ(rig.console.Pending(), 0u);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/font8x8.h"
+#include "cells/font8x8.h"
 #include "support/busy_screen.h"
 #include "support/editor_rig.h"
 #include "support/key_script.h"
@@ -26,7 +26,7 @@ struct Letter {
   bool shadow = false;
 };
 
-using CellOffsets = std::pair<int, int>;  // letterCol, letterRow
+using CellOffsets = std::pair<int, int>;  // the letter cell's column and row offsets
 
 // What the screen should show: the background; each letter's lit font bits in dark shade
 // and, with its shadow, the cells whose up-left neighbour is lit in light shade; the marker
@@ -193,7 +193,6 @@ TEST(LargeLetters, EnterKeepsAndEscTakesBack) {
     letters.rig.Run();
     letters.ExpectScreen(c.letters, std::nullopt, c.name);
     EXPECT_EQ(letters.rig.Cursor(), c.cursor) << c.name;
-    EXPECT_EQ(letters.rig.ed.state.lastKey, 0) << c.name;
   }
 }
 

@@ -43,7 +43,7 @@ void RunCases(const std::vector<Case>& cases) {
     ExpectScreen(rig.video, ArrangePaint, c.changes);
     EXPECT_EQ(rig.Cursor(), c.cursor);
     EXPECT_FALSE(rig.ed.state.charPicked);
-    EXPECT_EQ(rig.ed.state.lastKey, 0);
+    EXPECT_EQ(rig.exitKey, LastKeyOf(c.keys));
   }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/video.h"
+#include "cells/video.h"
 
 namespace vorlay::test {
 

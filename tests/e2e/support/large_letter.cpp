@@ -1,7 +1,7 @@
 // Large letters from the program's own 8x8 font table, and the cells tmux shows.
 #include "support/large_letter.h"
 
-#include "platform/font8x8.h"
+#include "cells/font8x8.h"
 
 namespace vorlay::e2e {
 

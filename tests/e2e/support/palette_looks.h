@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/cp437.h"
-#include "platform/terminal_style.h"
+#include "cells/cp437.h"
+#include "terminal/terminal_style.h"
 #include "support/vterm_screen.h"
 
 namespace vorlay::e2e {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/cp437.h"
+#include "cells/cp437.h"
 
 namespace vorlay::e2e {
 
@@ -84,6 +84,10 @@ std::string RecordMismatches(std::string_view got, std::string_view want, int li
   }
   if (wrong > limit) report += "... " + std::to_string(wrong) + " cells differ in all\n";
   return report;
+}
+
+bool WaitForScreen(TmuxSession& term, std::string_view record) {
+  return WaitUntil([&] { return ScreenMismatches(term.Cells(), record).empty(); }, kPatience);
 }
 
 }  // namespace vorlay::e2e

@@ -13,13 +13,21 @@ int ColourIndex(const VTermColor& colour, bool isForeground) {
   return -2;  // a direct colour: never sent by our program
 }
 
-int OnTerminalProperty(VTermProp property, VTermValue* value, void* user) {
-  if (property == VTERM_PROP_CURSORVISIBLE) *static_cast<bool*>(user) = value->boolean != 0;
+// The mode switches that are followed; the user data is the screen's Properties.
+int FollowProperty(VTermProp prop, VTermValue* value, void* user) {
+  auto& properties = *static_cast<VtermScreen::Properties*>(user);
+  if (prop == VTERM_PROP_CURSORVISIBLE) properties.cursorVisible = value->boolean != 0;
+  if (prop == VTERM_PROP_ALTSCREEN) properties.alternate = value->boolean != 0;
   return 1;
 }
 
-constexpr VTermScreenCallbacks kCallbacks = {nullptr, nullptr, nullptr, OnTerminalProperty,
-                                             nullptr, nullptr, nullptr, nullptr};
+VTermScreenCallbacks FollowingProperties() {
+  VTermScreenCallbacks callbacks{};
+  callbacks.settermprop = FollowProperty;
+  return callbacks;
+}
+
+const VTermScreenCallbacks kCallbacks = FollowingProperties();
 
 }  // namespace
 
@@ -55,8 +63,8 @@ VtermScreen::VtermScreen(int width, int height)
     : width_(width), height_(height), vt_(vterm_new(height, width)) {
   vterm_set_utf8(vt_, 1);
   screen_ = vterm_obtain_screen(vt_);
-  vterm_screen_set_callbacks(screen_, &kCallbacks, &cursorVisible_);
   vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_set_callbacks(screen_, &kCallbacks, &properties_);
   vterm_screen_reset(screen_, 1);
 }
 

@@ -25,6 +25,12 @@ struct ScreenCell {
 
 class VtermScreen {
  public:
+  // What the terminal's mode switches have set, kept up by libvterm's callback.
+  struct Properties {
+    bool cursorVisible = true;
+    bool alternate = false;
+  };
+
   VtermScreen(int width, int height);
   ~VtermScreen();
   VtermScreen(const VtermScreen&) = delete;
@@ -38,7 +44,9 @@ class VtermScreen {
   // UTF-8 text of row y, trailing blanks removed.
   std::string Row(int y) const;
   std::pair<int, int> Cursor() const;
-  bool CursorVisible() const { return cursorVisible_; }
+  bool CursorVisible() const { return properties_.cursorVisible; }
+  // The alternate screen is on.
+  bool AlternateScreen() const { return properties_.alternate; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -47,7 +55,7 @@ class VtermScreen {
   int height_;
   VTerm* vt_;
   VTermScreen* screen_;
-  bool cursorVisible_ = true;
+  Properties properties_;
 };
 
 // UTF-8 of one code point.

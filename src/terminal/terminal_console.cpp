@@ -1,0 +1,242 @@
+// The terminal console's life: taking the terminal (each mode change pushed on the undo
+// stack), presenting frames, handing the terminal to a program and taking it back, and
+// giving it back on the way out, normal or by signal.
+#include "terminal/terminal_console.h"
+
+#include <ncursesw/curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cells/cp437.h"
+#include "os/program_execution.h"
+#include "terminal/terminal_input.h"
+#include "terminal/terminal_probe.h"
+#include "terminal/terminal_render.h"
+#include "terminal/terminal_signals.h"
+
+namespace vorlay {
+
+namespace {
+
+// ESCDELAY in the environment, as curses reads it, overrides the default Esc delay.
+int EscDelayMs() {
+  const char* text = std::getenv("ESCDELAY");
+  if (text == nullptr || *text == '\0') return kDefaultEscDelayMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  return (*end == '\0' && ms >= 0 && ms <= 10000) ? static_cast<int>(ms) : kDefaultEscDelayMs;
+}
+
+std::string TerminalName() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr ? term : "";
+}
+
+}  // namespace
+
+struct TerminalConsole::Impl {
+  explicit Impl(Video& video);
+  ~Impl() { Shutdown(); }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  void StartCurses();
+  void PushScreenMode();
+  void LeaveScreenMode();
+  void Present();
+  void StopIfAsked();
+  void TakeInput();
+  void QuitIfAsked(const std::vector<Key>& dropped);
+  void Shutdown();
+  void ShowTextAboveCursor() const;
+
+  Video& video;
+  TerminalRestore restore;
+  std::optional<TerminalSignals> signals;
+  SCREEN* screen = nullptr;
+  std::optional<TerminalRenderer> renderer;
+  std::optional<TerminalInput> input;
+  std::size_t screenModeDepth = 0;
+  bool inScreenMode = false;
+  bool quitAsked = false;  // Alt-X or Alt-Q came while the size message showed
+};
+
+TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    throw std::runtime_error("standard input and output must be a terminal");
+  }
+  // Only the character encoding comes from the locale: loading the other categories costs
+  // two dozen files at start, and numbers must not take the locale's decimal comma.
+  std::setlocale(LC_CTYPE, "");
+  termios original{};
+  tcgetattr(STDIN_FILENO, &original);
+  restore.PushTermios(STDIN_FILENO, original);
+  // Installed before curses starts, so curses leaves SIGINT and SIGTERM to us.
+  signals.emplace(restore);
+  try {
+    StartCurses();
+  } catch (...) {
+    Shutdown();
+    throw;
+  }
+  input.emplace(EscDelayMs(), signals->WakeFd());
+}
+
+void TerminalConsole::Impl::StartCurses() {
+  // The size comes from the terminal alone: LINES and COLUMNS would outlive any resize.
+  // Set on the screen-to-be, which curses consults again on every resize.
+  SCREEN* prescreen = new_prescr();
+  use_env_sp(prescreen, FALSE);
+  use_tioctl_sp(prescreen, TRUE);
+  screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    throw std::runtime_error("cannot drive the terminal \"" + TerminalName() + "\"");
+  }
+  set_term(screen);
+  // Made first, so that a terminal it cannot drive is refused before anything is drawn.
+  renderer.emplace(ChoosePalette(video.StartupTextMode() == kMonoTextMode, tigetnum("colors")));
+  PushScreenMode();
+  raw();  // Ctrl-C, Ctrl-S and Ctrl-Q arrive as keys: no signals, no flow control
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(0);  // the key decoder times the Esc delay itself
+  // Reading keys makes curses update a window it thinks changed, which would clear the
+  // terminal under the renderer's frames; the renderer draws it all, curses nothing. One
+  // update with nothing to draw sends what curses holds of its start-up (the alternate
+  // screen, keypad mode) before the first frame.
+  untouchwin(stdscr);
+  untouchwin(newscr);
+  clearok(newscr, FALSE);
+  clearok(curscr, FALSE);
+  leaveok(newscr, TRUE);
+  doupdate();
+}
+
+void TerminalConsole::Impl::PushScreenMode() {
+  screenModeDepth = restore.Depth();
+  restore.PushBytes(STDOUT_FILENO, LeaveScreenModeBytes());
+  inScreenMode = true;
+}
+
+void TerminalConsole::Impl::LeaveScreenMode() {
+  if (!inScreenMode) return;
+  endwin();  // the normal way back; the stack's bytes are for when curses cannot be called
+  restore.DropTo(screenModeDepth);
+  inScreenMode = false;
+}
+
+void TerminalConsole::Impl::Present() {
+  if (TerminalRenderer::Fits()) {
+    renderer->Draw(video);
+  } else {
+    renderer->ShowSizeMessage();
+  }
+}
+
+void TerminalConsole::Impl::StopIfAsked() {
+  int signal = signals->PendingStop();
+  if (signal == 0 && input->HungUp()) signal = SIGHUP;
+  if (signal == 0) return;
+  Shutdown();
+  TerminalSignals::EndBy(signal);
+}
+
+// Ends the program if a signal or a hang-up asked for it, else takes what the terminal has
+// sent; after a resize, or a stop during which curses cleared the terminal, nothing is known
+// of what it shows and the next frame redraws everything.
+void TerminalConsole::Impl::TakeInput() {
+  StopIfAsked();
+  const bool fits = TerminalRenderer::Fits();
+  QuitIfAsked(input->Drain(fits));
+  if (fits) quitAsked = false;
+  const bool resized = input->TakeResized();
+  const bool continued = signals->TakeContinued();
+  if (resized || continued) renderer->Invalidate();
+}
+
+// Keys typed while the size message shows are dropped, all but the two ways out that the
+// message names: Ctrl-C, or Alt-X (Alt-Q too) then Y.
+void TerminalConsole::Impl::QuitIfAsked(const std::vector<Key>& dropped) {
+  for (const Key key : dropped) {
+    const bool yes = key == Key::Char('Y') || key == Key::Char('y');
+    if (key == Key::Char(code::kCtrlC) || (quitAsked && yes)) throw QuitRequested{};
+    quitAsked = key == Key::Extended(scan::kAltX) || key == Key::Extended(scan::kAltQ);
+  }
+}
+
+void TerminalConsole::Impl::Shutdown() {
+  LeaveScreenMode();
+  restore.UnwindTo(0);
+  if (screen != nullptr) delscreen(screen);
+  screen = nullptr;
+  signals.reset();
+}
+
+// The lines written above the cursor (the shell command's instruction) stay in view
+// when the terminal is handed over, as they would on a console of its own.
+void TerminalConsole::Impl::ShowTextAboveCursor() const {
+  std::string text;
+  for (int y = 1; y < video.CursorY() && y <= kScreenRows; ++y) {
+    std::string line;
+    for (int x = 1; x <= kScreenColumns; ++x) line += Cp437Utf8(video.ReadByte(CellOffset(x, y)));
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+TerminalConsole::TerminalConsole(Video& video)
+    : Console(video, ExecuteProgram), impl_(std::make_unique<Impl>(video)) {}
+
+TerminalConsole::~TerminalConsole() = default;
+
+Key TerminalConsole::ReadKey() {
+  Impl& term = *impl_;
+  for (;;) {
+    term.TakeInput();
+    if (term.input->HasKey()) return term.input->PopKey();
+    term.StopIfAsked();
+    term.Present();
+    term.input->Wait();
+  }
+}
+
+bool TerminalConsole::KeyWaiting() {
+  Impl& term = *impl_;
+  term.TakeInput();
+  if (term.input->HasKey()) return true;
+  term.Present();
+  return false;
+}
+
+bool TerminalConsole::TerminalIsMonochrome() { return TerminalColours() < 8; }
+
+void TerminalConsole::Suspend() {
+  impl_->LeaveScreenMode();
+  impl_->ShowTextAboveCursor();
+}
+
+void TerminalConsole::Resume() {
+  Impl& term = *impl_;
+  // Coming back: curses restores its modes on the next update, which starts from a
+  // cleared terminal so that the next frame paints the whole screen.
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  term.PushScreenMode();
+  term.renderer->Invalidate();
+}
+
+}  // namespace vorlay

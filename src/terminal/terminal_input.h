@@ -1,0 +1,49 @@
+// Key input from a curses terminal: everything the terminal sent is read without
+// blocking and passed through the key decoder into a queue of keys; waiting
+// blocks on the terminal and the signal wake-up pipe, no longer than the Esc delay
+// while a prefix is pending. Resize and hang-up are noted for the console.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "terminal/key_decoder.h"
+
+namespace vorlay {
+
+class TerminalInput {
+ public:
+  TerminalInput(int escDelayMs, int wakeFd);
+
+  // Reads all input that is there. With `deliver` false the keys are decoded and handed
+  // back instead of queued.
+  std::vector<Key> Drain(bool deliver);
+  // Blocks until input arrives, a signal wakes it, or a pending prefix's delay runs out.
+  void Wait();
+
+  bool HasKey() const { return !keys_.empty(); }
+  Key PopKey();
+  // True once after the terminal changed size.
+  bool TakeResized();
+  // The terminal is gone (its input hung up or closed).
+  bool HungUp() const { return hungUp_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Take(const DecodeStep& step, bool deliver);
+  void PassTime(bool deliver);
+
+  KeyDecoder decoder_;
+  int wakeFd_;
+  std::deque<Key> keys_;
+  std::vector<Key> undelivered_;  // what the current Drain hands back
+  Clock::time_point lastInput_ = Clock::now();
+  bool resized_ = false;
+  bool hungUp_ = false;
+  bool inputReady_ = false;
+};
+
+}  // namespace vorlay

@@ -1,0 +1,35 @@
+// Drawing the cell buffer on the terminal: the frame writer's bytes go straight to the
+// terminal (curses keeps the modes and the input, not the drawing), and the terminal
+// cursor shows on the buffer's cursor. The 80x25 screen sits at the top-left.
+#pragma once
+
+#include <string>
+
+#include "terminal/frame_writer.h"
+#include "cells/video.h"
+
+namespace vorlay {
+
+class TerminalRenderer {
+ public:
+  // Call once curses has started: the terminal's strings come from its terminfo entry,
+  // and curses has left the attributes plain (it resets them as it starts).
+  explicit TerminalRenderer(Palette palette);
+
+  // True while the terminal is at least 80x25.
+  static bool Fits();
+  // Shows what changed since the last frame.
+  void Draw(const Video& video);
+  // The one-line request for a larger terminal, in place of the screen.
+  void ShowSizeMessage();
+  // The terminal was cleared or changed size: the next frame paints every cell.
+  void Invalidate() { writer_.Invalidate(); }
+
+ private:
+  void SetCursorVisible(bool visible);
+
+  FrameWriter writer_;
+  int cursorVisible_ = -1;
+};
+
+}  // namespace vorlay
