@@ -23,6 +23,8 @@ std::uint64_t FourCells(const std::uint8_t* bytes) {
 
 }  // namespace
 
+// The look of every attribute, decided here once: its pen, whether it hides its glyph,
+// and what a blank in it shows. Everything after reads these tables.
 FrameWriter::FrameWriter(TerminalCaps caps, Palette palette)
     : caps_(std::move(caps)), moves_(caps_), penChanges_(caps_), palette_(palette) {
   for (int attr = 0; attr < 256; ++attr) {
@@ -55,10 +57,16 @@ const std::string& FrameWriter::Frame(const Video& video, int columns, int rows)
   messageColumns_ = messageRows_ = 0;
   if (!valid_) Begin(video);
   for (int y = 1; y <= kScreenRows; ++y) {
-    if (video.RowVersion(y) != drawnVersion_[y - 1] || (recheck_.any() && recheck_[y - 1])) DrawRow(video, y);
+    if (RowToDraw(video, y)) DrawRow(video, y);
   }
   if (video.CursorY() <= kScreenRows) MoveTo(video.CursorX(), video.CursorY(), false);
   return out_;
+}
+
+// The one test of which rows a frame compares with the shadow: a row written to since it
+// was drawn, or one marked to be compared again whatever its version.
+bool FrameWriter::RowToDraw(const Video& video, int y) const {
+  return video.RowVersion(y) != drawnVersion_[y - 1] || (recheck_.any() && recheck_[y - 1]);
 }
 
 // Clears the terminal. Where erasing paints the current background (or in monochrome,

@@ -4,6 +4,10 @@
 // were drawn are compared with the shadow, so a frame costs what changed; changed cells
 // go out in screen order with the cheapest cursor moves, pen changes and erasing the
 // terminal offers. Pure: the terminal's strings come in as TerminalCaps.
+// Two decisions have one place each: which rows a frame compares (RowToDraw), and how a
+// cell looks, by its attribute (the tables the constructor fills: pens_, invisible_,
+// blankBackground_). A look that depends on more than the attribute must reach the
+// shadow too, or a row it changes is never compared again.
 #pragma once
 
 #include <array>
@@ -45,6 +49,7 @@ class FrameWriter : private Reprinter {
   void Append(std::string& out, int y, int fromX, int toX) const override;
 
   void ForgetScreen();
+  bool RowToDraw(const Video& video, int y) const;
   void Begin(const Video& video);
   int EraseBackground(const CellBytes& cells) const;
   int ChangedCells(const CellBytes& cells, int y, Changes& changed);
