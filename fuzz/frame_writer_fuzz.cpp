@@ -124,6 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckScreen(terminal, video, palette);
 
   CheckOutside(terminal);
+  // The corner is beyond the screen only on a larger terminal; on 80x25 it is a cell.
+  const bool larger = columns > vorlay::kScreenColumns || rows > vorlay::kScreenRows;
   const int outside = terminal.Cell(columns, rows).bg;
   while (input.remaining_bytes() > 0) {
     Edit(input, video);
@@ -133,7 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     terminal.Feed(next);
     CheckScreen(terminal, video, palette);
     CheckOutside(terminal);
-    if (terminal.Cell(columns, rows).bg != outside) Fail("the colour beyond the screen changed", columns, rows);
+    if (larger && terminal.Cell(columns, rows).bg != outside) {
+      Fail("the colour beyond the screen changed", columns, rows);
+    }
   }
   return 0;
 }
