@@ -51,8 +51,8 @@ Key ConfirmClear(Editor& ed) {
   const Key answer = AskYesNo(ed, 27, "Clear the screen (Y/N)? ");
   if (IsYes(answer)) {
     ed.console.ClearScreen();
-    ed.state.currentAttr = attr::kPanel;
     ed.console.PlaceCursor(40, 13);
+    TakeAttrUnderCursor(ed);
   } else {
     GiveBackScreenAndCursor(ed, cursor);
   }

@@ -50,13 +50,12 @@ struct Binding {
   Command command;
 };
 
-// Alt-B and Alt-F: the picker recolours the whole screen; afterwards the current attribute
-// is that of the cursor cell, whether the picker recoloured or was cancelled.
+// Alt-B and Alt-F: the picker recolours the whole screen and puts the cursor back;
+// afterwards the current attribute is that of the cursor cell, whether the picker
+// recoloured or was cancelled.
 Key PickForWholeScreen(Editor& ed, Key (*picker)(Editor&, const PickerTarget&)) {
-  const int x = ed.console.CursorX();
-  const int y = ed.console.CursorY();
-  const Key key = picker(ed, PickerTarget::WholeScreen(x, y));
-  ed.state.currentAttr = ed.screen.AttrAt(x, y);
+  const Key key = picker(ed, PickerTarget::WholeScreen(ed.console.CursorX(), ed.console.CursorY()));
+  TakeAttrUnderCursor(ed);
   return key;
 }
 

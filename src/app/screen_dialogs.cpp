@@ -1,12 +1,13 @@
 // The twin file dialogs. Fields are edited in place and read back off the screen, so
-// characters of the old value that the user did not type over stay part of the new one.
-// Every way out ends with the design (or the screen just read) back on the display; the
-// cursor stays where the last field left it.
+// characters of the old value that the user did not type over stay part of the new one;
+// only the number field starts afresh when a digit is typed first. Every way out ends
+// with the design (or the screen just read) back on the display and the cursor where the
+// dialog found it.
 #include "app/screen_dialogs.h"
 
+#include <cstdint>
 #include <optional>
 
-#include "app/number_text.h"
 #include "cells/attributes.h"
 #include "core/panels.h"
 #include "files/screen_store.h"
@@ -20,7 +21,8 @@ constexpr int kNameX = 2;
 constexpr int kNameY = 3;
 constexpr int kNameWidth = 65;
 constexpr int kNumberY = 4;
-constexpr int kNumberWidth = 2;
+// Any record number, 1-32767, fits; the current one is shown right-aligned in it.
+constexpr int kNumberWidth = 5;
 constexpr int kMessageX = 2;
 constexpr int kMessageY = 5;
 
@@ -35,6 +37,8 @@ struct DialogKind {
   RecordUse use;
   DiskOperation operation;
   const char* diskError;
+  // A read replaces the screen as a whole.
+  bool replacesScreen;
 };
 
 dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n) {
@@ -50,14 +54,16 @@ constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cance
                                  .numberX = 25,
                                  .use = RecordUse::kStore,
                                  .operation = Store,
-                                 .diskError = "Disk write error - press any key"};
+                                 .diskError = "Disk write error - press any key",
+                                 .replacesScreen = false};
 
 constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC cancels)",
                                  .prompt = "Screen number: ",
                                  .numberX = 17,
                                  .use = RecordUse::kLoad,
                                  .operation = Load,
-                                 .diskError = "Disk read error - press any key"};
+                                 .diskError = "Disk read error - press any key",
+                                 .replacesScreen = true};
 
 void DrawPanel(Editor& ed, const DialogKind& kind) {
   const EditorState& st = ed.state;
@@ -87,29 +93,49 @@ std::optional<std::string> AskName(Editor& ed) {
   return ReadBackField(ed, kNameX, kNameY, kNameWidth);
 }
 
-// The screen number, or nothing after Esc. Nothing typed keeps the current number.
-std::optional<std::int16_t> AskNumber(Editor& ed, const DialogKind& kind) {
-  const ScreenLib::FieldInput typed = ed.screen.InputField(kind.numberX, kNumberY, "II", attr::kPanel);
-  if (typed.exitKey == key::kEsc) return std::nullopt;
-  if (TrimChar(typed.text, ' ').empty()) return ed.state.screenNumber;
-  // The field holds only digits, blanks and the sign of a shown negative number; should it
-  // ever fail to convert, 0 is refused below like any number before the first record.
-  const Int16Text n = TextToInt16(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth));
-  return n.badAt == 0 ? n.value : std::int16_t{0};
+// What the number field gave: Esc, a number (five digits may pass 32767), or digits with
+// a blank between them, which make no number.
+struct NumberAnswer {
+  enum class Kind { kCancelled, kNumber, kNotANumber } kind;
+  std::int32_t n = 0;
+};
+
+NumberAnswer FieldNumber(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return {NumberAnswer::Kind::kNotANumber};
+  }
+  std::int32_t n = 0;
+  for (const char digit : text) n = n * 10 + (digit - '0');
+  return {NumberAnswer::Kind::kNumber, n};
 }
 
-// The message on the panel's last row, a key, and the design back; gives that key.
+// Nothing typed keeps the current number. A digit typed first replaces the shown number
+// as a whole, so no digit of it is left to join the new one.
+NumberAnswer AskNumber(Editor& ed, const DialogKind& kind) {
+  const ScreenLib::FieldInput typed =
+      ed.screen.InputField(kind.numberX, kNumberY, RepeatChar('I', kNumberWidth), attr::kPanel,
+                           ScreenLib::FieldStart::kTypingReplaces);
+  if (typed.exitKey == key::kEsc) return {NumberAnswer::Kind::kCancelled};
+  if (TrimChar(typed.text, ' ').empty()) return {NumberAnswer::Kind::kNumber, ed.state.screenNumber};
+  return FieldNumber(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth));
+}
+
+// The message on the panel's last row and the key that dismisses it.
 Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
-  const Key key = MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
-  ed.screen.RestoreScreen(ed.state.backupImage());
-  return key;
+  return MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
 }
 
-// The message that refuses n for this file, or nothing when n may go to the disk.
+// The message that refuses the answer for this file, or nothing when n may go to the disk.
 std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::string& name,
-                                        std::int16_t n) {
-  const RecordCheck check = CheckRecordNumber(name, n, kind.use);
-  switch (check.fit) {
+                                        const NumberAnswer& answer) {
+  if (answer.kind == NumberAnswer::Kind::kNotANumber) {
+    return "Screen number not a whole number - press any key.";
+  }
+  // Past the last record number any file may have, it is too large whatever the file.
+  const bool beyondAny = answer.n > INT16_MAX;
+  const RecordCheck check =
+      CheckRecordNumber(name, static_cast<std::int16_t>(beyondAny ? INT16_MAX : answer.n), kind.use);
+  switch (beyondAny ? RecordFit::kPastEnd : check.fit) {
     // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
     case RecordFit::kBeforeFirst:
       return "Screen number too small: Screens are numbered from 1 - press any key.";
@@ -121,30 +147,38 @@ std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::strin
   return std::nullopt;
 }
 
-// Returns the key that closed the dialog: Esc from a field, the key that dismissed a
-// message, or none when the store or read went through.
-Key RunFileDialog(Editor& ed, const DialogKind& kind) {
+// The dialog up to its end, which leaves the panel or the design on the display; gives
+// the key that closed it: Esc from a field, the key that dismissed a message, or none
+// when the store or read went through.
+Key RunDialogSteps(Editor& ed, const DialogKind& kind) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
-  screen.SaveScreen(st.backupImage());
   DrawPanel(ed, kind);
   const std::optional<std::string> name = AskName(ed);
-  const std::optional<std::int16_t> n = name ? AskNumber(ed, kind) : std::nullopt;
-  if (!n) {
-    screen.RestoreScreen(st.backupImage());
-    return key::kEsc;
-  }
-  if (const auto refusal = RangeRefusal(kind, *name, *n)) return Refuse(ed, *refusal, attr::kPanel);
+  const NumberAnswer n = name ? AskNumber(ed, kind) : NumberAnswer{NumberAnswer::Kind::kCancelled};
+  if (n.kind == NumberAnswer::Kind::kCancelled) return key::kEsc;
+  if (const auto refusal = RangeRefusal(kind, *name, n)) return Refuse(ed, *refusal, attr::kPanel);
   // The panel with the user's entries waits aside while the design is on the display.
   screen.SaveScreen(st.panelImage());
   screen.RestoreScreen(st.backupImage());
-  if (kind.operation(ed, *name, static_cast<std::uint16_t>(*n)) != dos::kOk) {
+  if (kind.operation(ed, *name, static_cast<std::uint16_t>(n.n)) != dos::kOk) {
     screen.RestoreScreen(st.panelImage());
     return Refuse(ed, kind.diskError, attr::kDiskError);
   }
-  SetCurrentFile(st, *name, *n);
-  screen.RestoreScreen(st.backupImage());
+  SetCurrentFile(st, *name, static_cast<std::int16_t>(n.n));
   return Key{};
+}
+
+Key RunFileDialog(Editor& ed, const DialogKind& kind) {
+  const int cursorX = ed.console.CursorX();
+  const int cursorY = ed.console.CursorY();
+  ed.screen.SaveScreen(ed.state.backupImage());
+  const Key key = RunDialogSteps(ed, kind);
+  ed.screen.RestoreScreen(ed.state.backupImage());
+  ed.console.PlaceCursor(cursorX, cursorY);
+  const bool succeeded = key == Key{};
+  if (succeeded && kind.replacesScreen) TakeAttrUnderCursor(ed);
+  return key;
 }
 
 }  // namespace

@@ -119,7 +119,6 @@ int Main(Editor& ed) {
 
 void InitEditor(Editor& ed) {
   EditorState& st = ed.state;
-  st.currentAttr = attr::kPanel;
   st.helpLoaded = st.charPicked = st.quitRequested = false;
   st.frameStyle = 1;
   ed.console.ClearScreen();
@@ -133,6 +132,7 @@ void InitEditor(Editor& ed) {
   }
   BuildChart(ed);
   ed.console.PlaceCursor(40, 13);
+  TakeAttrUnderCursor(ed);
 }
 
 }  // namespace vorlay

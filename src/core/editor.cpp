@@ -16,4 +16,8 @@ Editor::Editor(Video& video_, Console& console_, HeapBudget& heap_,
 
 Key WaitKey(Editor& ed) { return ed.console.ReadKey(); }
 
+void TakeAttrUnderCursor(Editor& ed) {
+  ed.state.currentAttr = ed.screen.AttrAt(ed.console.CursorX(), ed.console.CursorY());
+}
+
 }  // namespace vorlay

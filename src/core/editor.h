@@ -40,5 +40,9 @@ class Editor {
 
 // Waits for any key and gives it back.
 Key WaitKey(Editor& ed);
+// currentAttr becomes the attribute of the cell under the cursor: after every whole-screen
+// picker, and whenever the screen is replaced as a whole (start-up, a read, a clear), so
+// that the next whole-screen pick finds cells in it.
+void TakeAttrUnderCursor(Editor& ed);
 
 }  // namespace vorlay

@@ -23,13 +23,14 @@ bool Accepts(char templ, std::uint8_t code) {
 }  // namespace
 
 ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ,
-                                            std::uint8_t attr) {
+                                            std::uint8_t attr, FieldStart start) {
   // A template without a position to stop on would never reach a key read.
   if (templ.find_first_not_of(' ') == std::string_view::npos) return {};
   std::string result(templ.size(), ' ');
   const int length = static_cast<int>(templ.size());
   int pos = 0;
   bool movedBack = false;  // the last key was the Left arrow or Backspace
+  bool replaces = start == FieldStart::kTypingReplaces;  // nothing moved or erased yet
   auto place = [&] { video_.SetCursor(x + pos, y); };
   auto forward = [&] { pos = (pos + 1) % length; place(); };
   auto backward = [&] { pos = (pos + length - 1) % length; place(); };
@@ -47,6 +48,7 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
     const Key key = console_.ReadKey();
     if (key.IsExtended()) {
       movedBack = key == key::kLeft;
+      if (key == key::kRight || key == key::kLeft) replaces = false;
       if (key == key::kRight) forward();
       else if (key == key::kLeft) backward();
       else if (key == key::kShiftTab) return {result, key};
@@ -54,6 +56,7 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
     }
     const std::uint8_t code = key.Code();
     movedBack = code == code::kBackspace;
+    if (movedBack) replaces = false;
     switch (code) {
       case code::kEnter:
       case code::kTab:
@@ -70,6 +73,10 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
         break;
       default:
         if (Accepts(templ[pos], code)) {
+          if (replaces) {
+            video_.FillCells(CellOffset(x, y), static_cast<std::uint16_t>(kBlank | (attr << 8)), length);
+            replaces = false;
+          }
           result[pos] = static_cast<char>(code);
           writeHere(code);
           forward();

@@ -67,12 +67,16 @@ class ScreenLib {
   std::string ReadScreenText(Flow direction, int x, int y, int count);
 
   // Template field input: reads keys itself until Enter, Tab, Ctrl-Z, Esc or Shift-Tab,
-  // and gives what was typed (empty after Esc) with that key.
+  // and gives what was typed (empty after Esc) with that key. With kTypingReplaces, a
+  // character accepted before any arrow or Backspace first blanks the whole field in
+  // attr, so it replaces the value shown there instead of mixing with it.
   struct FieldInput {
     std::string text;
     Key exitKey;
   };
-  FieldInput InputField(int x, int y, std::string_view templ, std::uint8_t attr);
+  enum class FieldStart { kEditShown, kTypingReplaces };
+  FieldInput InputField(int x, int y, std::string_view templ, std::uint8_t attr,
+                        FieldStart start = FieldStart::kEditShown);
 
  private:
   // Cursor at the cell after `offset` in reading order (row 26 after the last cell).

@@ -25,13 +25,14 @@ struct Outcome {
 
 // Runs InputField at (25, 4) on a row of dots in 07h, typing in 1Eh. Fails the test if
 // the field asks for more keys than the script holds or leaves keys unread.
-Outcome RunField(std::string_view templ, std::string_view keys) {
+Outcome RunField(std::string_view templ, std::string_view keys,
+                 ScreenLib::FieldStart start = ScreenLib::FieldStart::kEditShown) {
   ScreenRig rig;
   Put(rig.video, 1, kFieldY, std::string(80, '.'));
   PushKeys(rig.console, keys);
   Outcome out;
   try {
-    const ScreenLib::FieldInput field = rig.screen.InputField(kFieldX, kFieldY, templ, 0x1E);
+    const ScreenLib::FieldInput field = rig.screen.InputField(kFieldX, kFieldY, templ, 0x1E, start);
     out.result = field.text;
     out.key = field.exitKey.Code();
   } catch (const ScriptExhausted&) {
@@ -136,6 +137,39 @@ TEST(InputField, EachTemplateCharacterAcceptsItsKeysOnly) {
         EXPECT_EQ(out.attrs, accept ? "1E" : "07");
       }
     }
+  }
+}
+
+// The dots stand for a value shown in the field before it starts.
+TEST(InputField, TypingFirstReplacesTheShownValueWhenAskedTo) {
+  struct Row {
+    const char* name;
+    const char* templ;
+    const char* keys;
+    const char* result;
+    int position;
+    const char* field;
+    const char* attrs;
+  };
+  const Row rows[] = {
+      {"a first digit blanks the field, then stands first", "IIIII", "7 Enter", "7    ", 2, "7    ",
+       "1E1E1E1E1E"},
+      {"the digits after it follow it", "IIIII", "'115' Enter", "115  ", 4, "115  ", "1E1E1E1E1E"},
+      {"a refused key first does not count", "IIIII", "x 7 Enter", "7    ", 2, "7    ",
+       "1E1E1E1E1E"},
+      {"an arrow first edits in place", "IIIII", "Left 7 Enter", "    7", 1, "....7", "070707071E"},
+      {"Backspace first edits in place", "IIIII", "Backspace 7 Enter", "    7", 1, "....7",
+       "070707071E"},
+      {"template blanks are blanked too", "I I", "4 Enter", "4  ", 3, "4  ", "1E1E1E"},
+      {"Enter alone leaves the shown value", "IIIII", "Enter", "     ", 1, ".....", "0707070707"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Outcome out = RunField(row.templ, row.keys, ScreenLib::FieldStart::kTypingReplaces);
+    EXPECT_EQ(out.result, row.result);
+    EXPECT_EQ(out.position, row.position);
+    EXPECT_EQ(out.field, row.field);
+    EXPECT_EQ(out.attrs, row.attrs);
   }
 }
 

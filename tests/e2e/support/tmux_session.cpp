@@ -121,7 +121,7 @@ void TmuxSession::StartEditorAgain(const std::vector<std::string>& args) {
 void TmuxSession::PressThroughStartUp(bool named) {
   // The opening screen gets one key, even if it was caught half drawn; the read dialog
   // always follows it. Once the dialog has been cancelled the design it gives back is
-  // blank, and the cursor stays in the dialog's name field where the Esc left it.
+  // blank, and the cursor is back at (40,13), where the dialog found it.
   bool openingKeyed = false;
   bool dismissed = false;
   const bool ready = WaitUntil(
@@ -133,7 +133,7 @@ void TmuxSession::PressThroughStartUp(bool named) {
           dismissed = WaitUntil([&] { return Screen().find(kReadDialogPrompt) == std::string::npos; }, kPatience);
           return false;
         }
-        if (dismissed) return AllBlank(Lines());
+        if (dismissed) return AllBlank(Lines()) && Cursor() == std::make_pair(40, 13);
         // A screen read from the command line comes with no dialog, the cursor at (40,13).
         if (named) return Cursor() == std::make_pair(40, 13);
         // A terminal still too small drops keys; blank is a frame not yet drawn.

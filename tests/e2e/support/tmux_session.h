@@ -50,7 +50,7 @@ class TmuxSession {
   void Start(const std::vector<std::string>& args = {});
   // Starts the program and presses through start-up until the editor waits in its edit
   // loop: past the opening screen (any key) and the read dialog (Esc), which leaves a
-  // blank screen with the cursor in the dialog's name field. Given a screen file and a
+  // blank screen with the cursor back at (40,13). Given a screen file and a
   // number it opens that screen with the cursor at (40,13) and no dialog.
   void StartEditor(const std::vector<std::string>& args = {});
   // Once the program has ended: runs it again in the same directory (whatever it wrote
