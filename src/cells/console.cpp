@@ -31,6 +31,15 @@ void Console::WriteLine(std::string_view text) {
   video_.SetCursor(1, row < kScreenRows ? row + 1 : kScreenRows);
 }
 
+Key Console::ReadKey() {
+  if (listener_ == nullptr) return *WaitForKey(-1);
+  listener_->BeforeKeyRead(presentation_);
+  for (;;) {
+    if (const std::optional<Key> key = WaitForKey(listener_->IdleDelayMs())) return *key;
+    listener_->Idle();
+  }
+}
+
 int Console::RunProgram(const std::string& path, const std::string& args) {
   Suspend();
   const int result = executor_(path, args);

@@ -19,13 +19,13 @@ class TerminalConsole : public Console {
   explicit TerminalConsole(Video& video);
   ~TerminalConsole() override;
 
-  Key ReadKey() override;
   bool KeyWaiting() override;
 
   // True when the terminal has fewer than 8 colours (the start-up text mode is then 7).
   static bool TerminalIsMonochrome();
 
  protected:
+  std::optional<Key> WaitForKey(int timeoutMs) override;
   void Suspend() override;
   void Resume() override;
 
