@@ -10,6 +10,7 @@
 #include "cells/keys.h"
 #include "cells/video.h"
 #include "core/editor_state.h"
+#include "core/undo_history.h"
 #include "os/heap_budget.h"
 #include "os/program_execution.h"
 #include "screen/screen_lib.h"
@@ -23,8 +24,10 @@ struct HelpLocations {
 
 class Editor {
  public:
+  // `classic` leaves out every addition to the design's own behaviour: no undo, and (wired
+  // in by the program) no information row, highlight or recovery file.
   Editor(Video& video, Console& console, HeapBudget& heap, std::vector<std::string> params,
-         HelpLocations help = {});
+         HelpLocations help = {}, bool classic = false);
 
   EditorState state;
   Video& video;
@@ -34,8 +37,11 @@ class Editor {
   // The screen-file parameters of the command line (options already taken out).
   const std::vector<std::string> params;
   const HelpLocations help;
+  const bool classic;
   // Where the shell command finds the command processor; tests replace it.
   CommandProcessor commandProcessor;
+  // The edit loop's steps: each command, and each run of typing.
+  UndoHistory undo;
 };
 
 // Waits for any key and gives it back.
