@@ -1,5 +1,5 @@
-// Options of ours start with "--" (--help, --version, --mono) and "--" ends them; what
-// remains are the screen-file parameters, counted as the editor counts them.
+// Options of ours start with "--" (--help, --version, --mono, --classic) and "--" ends
+// them; what remains are the screen-file parameters, counted as the editor counts them.
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool mono = false;
+  bool classic = false;
   std::vector<std::string> params;
   std::string error;  // an unknown option, named for the message
 };

@@ -4,9 +4,15 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+#include <optional>
+
 #include "app/command_line.h"
+#include "app/session_listener.h"
 #include "app/startup.h"
+#include "files/recovery_store.h"
 #include "os/heap_budget.h"
+#include "os/signal_save.h"
 #include "terminal/terminal_console.h"
 
 namespace {
@@ -16,9 +22,19 @@ int RunEditor(const vorlay::CommandLine& line) {
   // Monochrome is the start-up text mode 7; the terminal decides when not asked.
   Video video(line.mono || TerminalConsole::TerminalIsMonochrome() ? kMonoTextMode : kColourTextMode);
   TerminalConsole console(video);
+  // The recovery file, and its writing at once when a signal would end the program, over
+  // the terminal's own signal handling (installed with the console).
+  const std::unique_ptr<RecoverySlot> slot = line.classic ? nullptr : RecoverySlot::Open(RecoveryDirectory());
+  std::optional<SignalSave> signalSave;
+  if (slot) signalSave.emplace(slot->Standby());
   HeapBudget heap;
-  Editor editor(video, console, heap, line.params, ProgramHelpLocations());
-  return Main(editor);
+  Editor editor(video, console, heap, line.params, ProgramHelpLocations(), line.classic);
+  editor.recovery.Attach(slot.get());
+  SessionListener listener(editor);
+  if (!line.classic) console.SetListener(&listener);
+  const int code = Main(editor);
+  console.SetListener(nullptr);
+  return code;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::u
 
 // Where the twins differ.
 struct DialogKind {
+  const Mode* mode;
   const char* title;
   const char* prompt;
   int numberX;
@@ -49,7 +50,8 @@ dos::Error Load(Editor& ed, const std::string& name, std::uint16_t n) {
   return LoadScreen(name, n, ed.state.backupImage());
 }
 
-constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cancels)",
+constexpr DialogKind kSaveDialog{.mode = &mode::kSave,
+                                 .title = "Save screen to which file? (ESC cancels)",
                                  .prompt = "Save as screen number: ",
                                  .numberX = 25,
                                  .use = RecordUse::kStore,
@@ -57,7 +59,8 @@ constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cance
                                  .diskError = "Disk write error - press any key",
                                  .replacesScreen = false};
 
-constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC cancels)",
+constexpr DialogKind kReadDialog{.mode = &mode::kRead,
+                                 .title = "Read screen from which file? (ESC cancels)",
                                  .prompt = "Screen number: ",
                                  .numberX = 17,
                                  .use = RecordUse::kLoad,
@@ -170,6 +173,7 @@ Key RunDialogSteps(Editor& ed, const DialogKind& kind) {
 }
 
 Key RunFileDialog(Editor& ed, const DialogKind& kind) {
+  const ModeScope scope(ed.state.mode, *kind.mode);
   const int cursorX = ed.console.CursorX();
   const int cursorY = ed.console.CursorY();
   ed.screen.SaveScreen(ed.state.backupImage());
@@ -177,6 +181,7 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
   ed.screen.RestoreScreen(ed.state.backupImage());
   ed.console.PlaceCursor(cursorX, cursorY);
   const bool succeeded = key == Key{};
+  if (succeeded) ed.recovery.MarkSaved(ed.video);
   if (succeeded && kind.replacesScreen) TakeAttrUnderCursor(ed);
   return key;
 }
@@ -188,6 +193,12 @@ void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n) {
   st.screenNumber = n;
   st.fileSize = GetFileSize(name).value;
   st.screenCount = st.fileSize / kRecordBytes;
+}
+
+void SetUntitled(EditorState& st) {
+  st.fileName.clear();
+  st.screenNumber = 1;
+  st.screenCount = 1;
 }
 
 Key SaveScreenDialog(Editor& ed) { return RunFileDialog(ed, kSaveDialog); }

@@ -17,5 +17,7 @@ Key ReadScreenDialog(Editor& ed);
 // Makes record n of `name` the current screen: its name, number, and the file's size and
 // record count as they are now.
 void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n);
+// No file is current: an untitled screen 1 of 1.
+void SetUntitled(EditorState& st);
 
 }  // namespace vorlay

@@ -5,6 +5,7 @@
 
 #include "app/edit_loop.h"
 #include "app/number_text.h"
+#include "app/recovery_offer.h"
 #include "app/screen_dialogs.h"
 #include "cells/attributes.h"
 #include "cells/keys.h"
@@ -30,12 +31,6 @@ std::string HelpFilePath(const Editor& ed) {
   return kHelpFileName;
 }
 
-void StartUntitled(EditorState& st) {
-  st.fileName.clear();
-  st.screenNumber = 1;
-  st.screenCount = 1;
-}
-
 void OpenNamedScreen(Editor& ed) {
   EditorState& st = ed.state;
   // The name is kept exactly as given: file names here are case-sensitive.
@@ -46,7 +41,7 @@ void OpenNamedScreen(Editor& ed) {
       n.badAt == 0 && n.value >= 1 &&
       LoadScreen(name, static_cast<std::uint16_t>(n.value), st.backupImage()) == dos::kOk;
   if (!opened) {
-    StartUntitled(st);
+    SetUntitled(st);
     return;
   }
   SetCurrentFile(st, name, n.value);
@@ -56,13 +51,14 @@ void OpenNamedScreen(Editor& ed) {
 void ShowOpeningScreen(Editor& ed, const std::string& helpFile) {
   EditorState& st = ed.state;
   if (LoadScreen(helpFile, 4, st.panelImage()) == dos::kOk) {
+    const ModeScope scope(st.mode, mode::kOpening);
     ed.screen.RestoreScreen(st.panelImage());
     // The code alone is tested: a typed ";" (59) opens the help as F1 does.
     const std::uint8_t code = FinalCode(WaitKey(ed));
     ed.console.ClearScreen();
     if (code == scan::kF1) ShowHelp(ed);
   }
-  StartUntitled(st);
+  SetUntitled(st);
 }
 
 void BuildChart(Editor& ed) {
@@ -107,17 +103,23 @@ int Main(Editor& ed) {
                            attr::kNotFound);
     return 0;
   }
-  InitEditor(ed);
-  // A start without a file, or with one that could not be read, offers the read dialog.
-  if (ed.state.fileName.empty()) ReadScreenDialog(ed);
+  const bool restored = InitEditor(ed);
+  // A start without a file, or with one that could not be read, offers the read dialog;
+  // restored work is unsaved, whatever it came from.
+  if (!restored) {
+    if (ed.state.fileName.empty()) ReadScreenDialog(ed);
+    ed.recovery.MarkSaved(ed.video);
+  }
   EditLoop(ed);
+  // Quitting through the question leaves no copy of the work behind.
+  ed.recovery.Discard();
   ed.heap.Release(ed.state.heapMark);
   ed.state.images.fill(nullptr);
   ed.console.ClearScreen();
   return 0;
 }
 
-void InitEditor(Editor& ed) {
+bool InitEditor(Editor& ed) {
   EditorState& st = ed.state;
   st.helpLoaded = st.charPicked = st.quitRequested = false;
   st.frameStyle = 1;
@@ -125,14 +127,17 @@ void InitEditor(Editor& ed) {
   ed.screen.SaveScreen(st.chartImage());
   const std::string helpFile = HelpFilePath(ed);
   st.helpLoaded = LoadScreens(helpFile, 1, 3, st.helpPages()) == dos::kOk;
-  if (ed.params.size() == 2) {
+  // Work a Vorlay that has ended left unsaved comes first, and takes the place of the rest.
+  const bool restored = OfferRecoveries(ed);
+  if (!restored && ed.params.size() == 2) {
     OpenNamedScreen(ed);
-  } else {
+  } else if (!restored) {
     ShowOpeningScreen(ed, helpFile);
   }
   BuildChart(ed);
-  ed.console.PlaceCursor(40, 13);
+  if (!restored) ed.console.PlaceCursor(40, 13);
   TakeAttrUnderCursor(ed);
+  return restored;
 }
 
 }  // namespace vorlay

@@ -33,8 +33,9 @@ void Console::WriteLine(std::string_view text) {
 
 Key Console::ReadKey() {
   if (listener_ == nullptr) return *WaitForKey(-1);
-  listener_->BeforeKeyRead(presentation_);
   for (;;) {
+    // Again after idle work, which may have changed what the presentation says.
+    listener_->BeforeKeyRead(presentation_);
     if (const std::optional<Key> key = WaitForKey(listener_->IdleDelayMs())) return *key;
     listener_->Idle();
   }

@@ -18,7 +18,7 @@ namespace vorlay {
 // The editor's part in every key read, whichever of its loops reads: before the console
 // shows the screen and waits, BeforeKeyRead brings the presentation up to date (it is
 // also the safe point between the steps of any command); a wait that lasts IdleDelayMs
-// ends in Idle, and the wait goes on.
+// ends in Idle, and the wait goes on after BeforeKeyRead again.
 class KeyReadListener {
  public:
   virtual ~KeyReadListener() = default;

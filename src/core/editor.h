@@ -10,6 +10,7 @@
 #include "cells/keys.h"
 #include "cells/video.h"
 #include "core/editor_state.h"
+#include "core/recovery_keeper.h"
 #include "core/undo_history.h"
 #include "os/heap_budget.h"
 #include "os/program_execution.h"
@@ -42,6 +43,8 @@ class Editor {
   CommandProcessor commandProcessor;
   // The edit loop's steps: each command, and each run of typing.
   UndoHistory undo;
+  // The copy of unsaved work; off until the program gives it a recovery file.
+  RecoveryKeeper recovery;
 };
 
 // Waits for any key and gives it back.

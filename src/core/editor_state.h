@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "core/modes.h"
 #include "screen/screen_image.h"
 
 namespace vorlay {
@@ -35,6 +36,8 @@ struct EditorState {
   bool charPicked = false;
   bool helpLoaded = false;
   bool quitRequested = false;
+  // What the user is in, for the information line.
+  ModeState mode;
 
   ScreenImage& backupImage() { return *images[0]; }
   ScreenImage& panelImage() { return *images[1]; }

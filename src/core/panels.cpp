@@ -23,7 +23,11 @@ void UpdateRecord(Editor& ed, const std::string& name) {
   const bool stored =
       CheckRecordNumber(name, st.screenNumber, RecordUse::kStore).fit == RecordFit::kFits &&
       StoreScreen(ed.video, name, static_cast<std::uint16_t>(st.screenNumber)) == dos::kOk;
-  if (!stored) ShowStoreError(ed);
+  if (stored) {
+    ed.recovery.MarkSaved(ed.video);
+  } else {
+    ShowStoreError(ed);
+  }
 }
 
 }  // namespace
@@ -58,6 +62,7 @@ bool OpenToolPanel(Editor& ed, std::uint8_t scanCode) {
 
 Key ShowStatus(Editor& ed) {
   EditorState& st = ed.state;
+  const ModeScope scope(st.mode, mode::kStatus);
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.panelImage());
   DrawPanelBox(ed, 1, 1, 80, 5, 3, attr::kPanel);
@@ -82,6 +87,7 @@ Key ShowStatus(Editor& ed) {
 
 Key ShowHelp(Editor& ed) {
   EditorState& st = ed.state;
+  const ModeScope scope(st.mode, mode::kHelp);
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.panelImage());
   Key key;
