@@ -72,17 +72,14 @@ std::string FrameWriter::Frame(const std::array<std::uint8_t, kScreenBytes>& cel
   rows_ = rows;
   messageColumns_ = messageRows_ = 0;
   if (!valid_) Begin(out);
-  constexpr int kDesignCells = kScreenBytes / 2;
-  const int count = extras.infoRow && rows > kScreenRows ? kCells : kDesignCells;
-  for (int index = 0; index < count; ++index) {
-    const bool inDesign = index < kDesignCells;
-    const std::uint8_t code = inDesign ? cells[2 * index] : (*extras.infoRow)[2 * (index - kDesignCells)];
-    const std::uint8_t attr = inDesign ? cells[2 * index + 1] : (*extras.infoRow)[2 * (index - kDesignCells) + 1];
-    const bool lit = inDesign && extras.highlight &&
-                     extras.highlight->Contains(index % kScreenColumns + 1, index / kScreenColumns + 1);
+  for (int index = 0; index < kScreenBytes / 2; ++index) {
+    const std::uint8_t code = cells[2 * index];
+    const std::uint8_t attr = cells[2 * index + 1];
+    const bool lit = extras.highlight && extras.highlight->Contains(index % kScreenColumns + 1, index / kScreenColumns + 1);
     if (known_[index] && shown_[2 * index] == code && shown_[2 * index + 1] == attr && lit_[index] == lit) continue;
     PutCell(out, index, code, attr, lit);
   }
+  if (extras.infoRow && rows > kScreenRows) PutInfoRow(out, *extras.infoRow, cursorX, cursorY);
   if (cursorY <= kScreenRows) MoveTo(out, cursorX, cursorY);
   return out;
 }
@@ -105,6 +102,37 @@ void FrameWriter::Begin(std::string& out) {
   known_.fill(blanksKnown);
   lit_.fill(false);
   valid_ = true;
+}
+
+// The changed cells of row 26. Where the terminal saves and restores its cursor with the
+// pen, the cursor goes to the editing cursor first, so that after the row it comes back,
+// pen and all, in the few bytes of the restore.
+void FrameWriter::PutInfoRow(std::string& out, const CellRow& row, int cursorX, int cursorY) {
+  constexpr int kFirst = kScreenBytes / 2;
+  auto changed = [&](int x) {
+    const int index = kFirst + x;
+    return !known_[index] || shown_[2 * index] != row[2 * x] || shown_[2 * index + 1] != row[2 * x + 1];
+  };
+  int x = 0;
+  while (x < kScreenColumns && !changed(x)) ++x;
+  if (x == kScreenColumns) return;
+  const bool comesBack = !caps_.saveCursor.empty() && !caps_.restoreCursor.empty() && cursorY <= kScreenRows;
+  const Pen savedPen = pen_;
+  const bool savedPenKnown = penKnown_;
+  if (comesBack) {
+    MoveTo(out, cursorX, cursorY);
+    out += caps_.saveCursor;
+  }
+  for (; x < kScreenColumns; ++x) {
+    if (changed(x)) PutCell(out, kFirst + x, row[2 * x], row[2 * x + 1], false);
+  }
+  if (!comesBack) return;
+  out += caps_.restoreCursor;
+  cursorX_ = cursorX;
+  cursorY_ = cursorY;
+  wrapPending_ = false;
+  pen_ = savedPen;
+  penKnown_ = savedPenKnown;
 }
 
 void FrameWriter::PutCell(std::string& out, int index, std::uint8_t code, std::uint8_t attr, bool lit) {

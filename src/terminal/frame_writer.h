@@ -30,6 +30,8 @@ struct TerminalCaps {
   std::string clear;  // clears the whole terminal, cursor home
   std::string autoMarginsOff;
   std::string autoMarginsOn;
+  std::string saveCursor;     // with the pen; empty when the terminal has none
+  std::string restoreCursor;
   bool autoMargins = true;
   bool pendingWrap = true;      // after the last column the cursor waits before wrapping
   bool backColourErase = false;  // clearing fills with the current background colour
@@ -67,6 +69,7 @@ class FrameWriter {
   bool ReprintGap(std::string& out, int x, int y);
   void SetPen(std::string& out, const Pen& pen);
   void PutCell(std::string& out, int index, std::uint8_t code, std::uint8_t attr, bool lit);
+  void PutInfoRow(std::string& out, const CellRow& row, int cursorX, int cursorY);
   Pen PenFor(std::uint8_t attr, bool lit) const;
 
   TerminalCaps caps_;

@@ -176,6 +176,21 @@ TEST(FrameWriter, TheInformationRowIsRow26WhenTheTerminalHasIt) {
   EXPECT_EQ(exact.Next(), "");
 }
 
+TEST(FrameWriter, ATerminalThatSavesItsCursorComesBackFromRow26WithThePen) {
+  TerminalCaps caps = TokenCaps();
+  caps.saveCursor = "{sc}";
+  caps.restoreCursor = "{rc}";
+  Shown tall(caps, Palette::kSixteen, 26);
+  tall.extras.infoRow = InfoRow("edit 40,13");
+  tall.Next();
+  Put(tall.cells, 40, 13, "a", 0x07);
+  tall.extras.infoRow = InfoRow("edit 41,13");
+  EXPECT_EQ(tall.Next(41, 13), "a{sc}{M 7,26}{F 0}{B 7}1{rc}") << "back on (41,13) in 07h";
+  Put(tall.cells, 41, 13, "b", 0x07);
+  tall.extras.infoRow = InfoRow("edit 42,13");
+  EXPECT_EQ(tall.Next(42, 13), "b{sc}{M 7,26}{F 0}{B 7}2{rc}") << "the pen was known to be 07h again";
+}
+
 TEST(FrameWriter, TheHighlightIsReverseVideoOverTheCellsOwnLook) {
   for (const Palette palette : {Palette::kSixteen, Palette::kMonochrome}) {
     Shown shown(TokenCaps(), palette);

@@ -23,6 +23,7 @@ std::vector<std::string> ChildEnvironment(const PtyOptions& options) {
   for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   }
+  env.insert(env.end(), options.environment.begin(), options.environment.end());
   return env;
 }
 

@@ -23,6 +23,7 @@ struct PtyOptions {
   std::string term = "xterm-256color";
   int width = 80;
   int height = 25;
+  std::vector<std::string> environment;  // more "NAME=value" entries
 };
 
 class PtyProgram {
