@@ -22,12 +22,10 @@ class StandbyFile {
   StandbyFile(const StandbyFile&) = delete;
   StandbyFile& operator=(const StandbyFile&) = delete;
 
-  const std::string& Path() const { return path_; }
   // The bytes the next write writes; no more than the capacity are kept.
   void Arm(std::span<const std::uint8_t> bytes);
   // Nothing to write any more.
   void Disarm() { armed_.store(-1); }
-  bool Armed() const { return armed_.load() >= 0; }
 
   // Writes the armed bytes (nothing when none are armed).
   dos::Error Write();
