@@ -255,7 +255,7 @@ bool RunScenario(const Scenario& scenario, const std::string& program, const Tem
   options.directory = dir.Path();
   options.height = scenario.rows;
   // A state directory of its own: the work a killed scenario left unsaved is no offer to the next.
-  options.environment = {"XDG_STATE_HOME=" + dir.File(std::string("state-") + scenario.name)};
+  options.env = {"XDG_STATE_HOME=" + dir.File(std::string("state-") + scenario.name)};
   PtyProgram run(options);
   const std::vector<ScreenCell> blank = Snapshot(run.Screen());
   const ScreenCell startPen = run.Screen().Pen();

@@ -13,8 +13,9 @@ set(VORLAY_FONT_TABLE "${CMAKE_BINARY_DIR}/generated/font8x8_table.h")
 add_custom_command(
   OUTPUT "${VORLAY_FONT_TABLE}"
   COMMAND "${CMAKE_COMMAND}" "-DFONT=${VORLAY_FONT_8X8}" "-DOUT=${VORLAY_FONT_TABLE}"
-          "-DGZIP=${VORLAY_GZIP}" -P "${CMAKE_CURRENT_LIST_DIR}/font8x8_table.cmake"
-  DEPENDS "${VORLAY_FONT_8X8}" "${CMAKE_CURRENT_LIST_DIR}/font8x8_table.cmake"
+          "-DGZIP=${VORLAY_GZIP}" -DHEIGHT=8 -DGLYPHS=128 -DNAME=kFont8x8
+          -P "${CMAKE_CURRENT_LIST_DIR}/psf_font_table.cmake"
+  DEPENDS "${VORLAY_FONT_8X8}" "${CMAKE_CURRENT_LIST_DIR}/psf_font_table.cmake"
   COMMENT "Building the 8x8 font table from ${VORLAY_FONT_8X8}"
   VERBATIM)
 # Listing the table as a source makes the library wait for it.

@@ -3,6 +3,9 @@
 # the current directory) and installed into the data directory.
 add_executable(vorlay_help_gen generators/help_file_gen.cpp)
 target_link_libraries(vorlay_help_gen PRIVATE vorlay_cells)
+if(EMSCRIPTEN)  # then node runs it at build time, on the real file system
+  target_link_options(vorlay_help_gen PRIVATE -sNODERAWFS=1)
+endif()
 
 set(VORLAY_HELP_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/data/help16.txt)
 set(VORLAY_HELP_FILE ${CMAKE_CURRENT_BINARY_DIR}/Help16.Vor)
@@ -12,7 +15,6 @@ add_custom_command(OUTPUT ${VORLAY_HELP_FILE}
   COMMENT "Building the help file Help16.Vor"
   VERBATIM)
 add_custom_target(vorlay_help ALL DEPENDS ${VORLAY_HELP_FILE})
-add_dependencies(vorlay vorlay_help)
 
 install(FILES ${VORLAY_HELP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/vorlay)
 # The data directory as seen from the installed executable, so that an installation

@@ -3,6 +3,9 @@
 # top CMakeLists.txt and fails the build when a file includes a header it may not.
 #
 #   vorlay_layer(NAME [DEPENDS LOWER...])   the library vorlay_NAME from src/NAME/*.cpp
+#
+# A layer named in VORLAY_LEFT_OUT is not built (the other front end, or the zlib-backed PNG
+# encoder where there is no zlib), and the layers above it do without it.
 
 set(VORLAY_LAYER_STAMP ${CMAKE_BINARY_DIR}/layers.checked)
 file(GLOB_RECURSE VORLAY_CHECKED_SOURCES CONFIGURE_DEPENDS
@@ -18,8 +21,14 @@ add_custom_target(vorlay_layer_check DEPENDS ${VORLAY_LAYER_STAMP})
 
 function(vorlay_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "DEPENDS")
+  if(name IN_LIST VORLAY_LEFT_OUT)
+    return()
+  endif()
+  if(LAYER_DEPENDS AND VORLAY_LEFT_OUT)
+    list(REMOVE_ITEM LAYER_DEPENDS ${VORLAY_LEFT_OUT})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")  # the program entry is the executable's
+  list(FILTER sources EXCLUDE REGEX "/(web_)?main\\.cpp$")  # the program entries are the executables'
   add_library(vorlay_${name} STATIC ${sources})
   target_include_directories(vorlay_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   list(TRANSFORM LAYER_DEPENDS PREPEND vorlay_)

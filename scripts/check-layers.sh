@@ -2,7 +2,8 @@
 # Checks that every include in src/ runs down the layers: a file of src/NAME may include
 # headers of NAME itself and of the layers NAME uses, directly or through another layer, as
 # the vorlay_layer(NAME DEPENDS ...) lines of the top CMakeLists.txt declare them; and only
-# the terminal front end may include curses, terminfo or termios headers.
+# the terminal front end may include curses, terminfo or termios headers, and only the web
+# front end emscripten's.
 #   scripts/check-layers.sh [SOURCE_DIR]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -57,6 +58,12 @@ for dir in "$root"/src/*/; do
       fault "${file#"$root"/}:$line includes $header, which only the terminal front end may"
     done < <(grep -HnoE '^#include <(ncurses[^>]*|curses\.h|term\.h|termios\.h)>' \
                "$dir"*.h "$dir"*.cpp 2>/dev/null | sed -E 's/#include <([^>]+)>/\1/')
+  fi
+  if [[ "$layer" != web ]]; then
+    while IFS=: read -r file line header; do
+      fault "${file#"$root"/}:$line includes $header, which only the web front end may"
+    done < <(grep -HnoE '^#include <emscripten[^>]*>' "$dir"*.h "$dir"*.cpp 2>/dev/null |
+               sed -E 's/#include <([^>]+)>/\1/')
   fi
 done
 

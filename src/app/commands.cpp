@@ -69,6 +69,8 @@ Key DosShell(Editor& ed) {
   ed.console.WriteLine("Type exit to return.");
   Key answer;
   if (ed.console.RunProgram(shellPath, "") > 0) {
+    // No shell came to take the instruction's place: the panel stands alone.
+    ed.console.ClearScreen();
     DrawPanelBox(ed, 15, 7, 65, 13, 1, attr::kNotFound);
     answer = MessageUntilKey(ed, CentreStr("Command processor not found - press any key", 49, ' '),
                              16, 10, attr::kNotFound);

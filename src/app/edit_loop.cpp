@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/commands.h"
+#include "app/interchange_dialogs.h"
 #include "app/screen_dialogs.h"
 #include "core/cursor_keys.h"
 #include "core/panels.h"
@@ -16,6 +17,7 @@
 #include "tools/coordinate_cursor.h"
 #include "tools/frame_tool.h"
 #include "tools/large_letters.h"
+#include "tools/lettering.h"
 #include "tools/paint_mode.h"
 
 namespace vorlay {
@@ -73,11 +75,14 @@ constexpr std::array kBindings = {
     Binding{scan::kAltF, [](Editor& ed) { return PickForWholeScreen(ed, PickForeground); }},
     Binding{scan::kF5, PaintMode},
     Binding{scan::kAltL, LargeLetterMode},
+    Binding{scan::kAltT, LetteringMode},
     Binding{scan::kAltU, CoordinateCursor},
     Binding{scan::kF9, FrameTool},
     Binding{scan::kF10, BlockMode},
     Binding{scan::kAltR, ReadScreenDialog},
     Binding{scan::kAltW, SaveScreenDialog},
+    Binding{scan::kAltE, ExportScreenDialog},
+    Binding{scan::kAltI, ImportScreenDialog},
 };
 
 bool IsTyping(Key key) {

@@ -5,10 +5,10 @@
 // dialog found it.
 #include "app/screen_dialogs.h"
 
-#include <cstdint>
 #include <optional>
 
 #include "cells/attributes.h"
+#include "cells/cp437.h"
 #include "core/panels.h"
 #include "files/screen_store.h"
 #include "screen/strings.h"
@@ -26,7 +26,7 @@ constexpr int kNumberWidth = 5;
 constexpr int kMessageX = 2;
 constexpr int kMessageY = 5;
 
-using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::uint16_t n);
+using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::uint16_t n, RecordFit checked);
 
 // Where the twins differ.
 struct DialogKind {
@@ -37,17 +37,21 @@ struct DialogKind {
   // Saving may append a record to the file; reading may only name one it has.
   RecordUse use;
   DiskOperation operation;
-  const char* diskError;
+  PanelMessage (*failure)(dos::Error error, std::int16_t n);
   // A read replaces the screen as a whole.
   bool replacesScreen;
 };
 
-dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n) {
-  return StoreScreen(ed.video, name, n);
+dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n, RecordFit checked) {
+  return StoreScreen(ed.video, name, n, checked);
 }
 
-dos::Error Load(Editor& ed, const std::string& name, std::uint16_t n) {
+dos::Error Load(Editor& ed, const std::string& name, std::uint16_t n, RecordFit) {
   return LoadScreen(name, n, ed.state.backupImage());
+}
+
+PanelMessage ReadFailure(dos::Error, std::int16_t) {
+  return {"Disk read error - press any key", attr::kDiskError};
 }
 
 constexpr DialogKind kSaveDialog{.mode = &mode::kSave,
@@ -56,7 +60,7 @@ constexpr DialogKind kSaveDialog{.mode = &mode::kSave,
                                  .numberX = 25,
                                  .use = RecordUse::kStore,
                                  .operation = Store,
-                                 .diskError = "Disk write error - press any key",
+                                 .failure = StoreFailure,
                                  .replacesScreen = false};
 
 constexpr DialogKind kReadDialog{.mode = &mode::kRead,
@@ -65,21 +69,15 @@ constexpr DialogKind kReadDialog{.mode = &mode::kRead,
                                  .numberX = 17,
                                  .use = RecordUse::kLoad,
                                  .operation = Load,
-                                 .diskError = "Disk read error - press any key",
+                                 .failure = ReadFailure,
                                  .replacesScreen = true};
 
 void DrawPanel(Editor& ed, const DialogKind& kind) {
   const EditorState& st = ed.state;
-  ScreenLib& screen = ed.screen;
-  DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
-  screen.WriteAt(Compass::kEast, kind.title, 2, 2, attr::kPanel);
-  screen.WriteAt(Compass::kEast, kind.prompt, 2, kNumberY, attr::kPanel);
+  DrawDialogPanel(ed, kind.title, kind.prompt);
   if (st.fileName.empty()) return;
-  // A name longer than the field is shown clipped; left untouched it is still used whole.
-  screen.WriteAt(Compass::kEast, std::string_view(st.fileName).substr(0, kNameWidth), kNameX, kNameY,
-                 attr::kPanel);
-  screen.WriteAt(Compass::kEast, IntStr(st.screenNumber, kNumberWidth), kind.numberX, kNumberY,
-                 attr::kPanel);
+  ShowDialogName(ed, st.fileName);
+  ShowDialogNumber(ed, kind.numberX, st.screenNumber);
 }
 
 // The text of a field as the screen shows it, blanks stripped from both ends.
@@ -87,88 +85,33 @@ std::string ReadBackField(Editor& ed, int x, int y, int count) {
   return TrimChar(ed.screen.ReadScreenText(Flow::kAcross, x, y, count), ' ');
 }
 
-// The file name, or nothing after Esc. Nothing typed keeps the current name.
-std::optional<std::string> AskName(Editor& ed) {
-  const ScreenLib::FieldInput typed =
-      ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel);
-  if (typed.exitKey == key::kEsc) return std::nullopt;
-  if (TrimChar(typed.text, ' ').empty()) return ed.state.fileName;
-  return ReadBackField(ed, kNameX, kNameY, kNameWidth);
-}
-
-// What the number field gave: Esc, a number (five digits may pass 32767), or digits with
-// a blank between them, which make no number.
-struct NumberAnswer {
-  enum class Kind { kCancelled, kNumber, kNotANumber } kind;
-  std::int32_t n = 0;
-};
-
-NumberAnswer FieldNumber(std::string_view text) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-    return {NumberAnswer::Kind::kNotANumber};
-  }
-  std::int32_t n = 0;
-  for (const char digit : text) n = n * 10 + (digit - '0');
-  return {NumberAnswer::Kind::kNumber, n};
-}
-
-// Nothing typed keeps the current number. A digit typed first replaces the shown number
-// as a whole, so no digit of it is left to join the new one.
-NumberAnswer AskNumber(Editor& ed, const DialogKind& kind) {
-  const ScreenLib::FieldInput typed =
-      ed.screen.InputField(kind.numberX, kNumberY, RepeatChar('I', kNumberWidth), attr::kPanel,
-                           ScreenLib::FieldStart::kTypingReplaces);
-  if (typed.exitKey == key::kEsc) return {NumberAnswer::Kind::kCancelled};
-  if (TrimChar(typed.text, ' ').empty()) return {NumberAnswer::Kind::kNumber, ed.state.screenNumber};
-  return FieldNumber(ReadBackField(ed, kind.numberX, kNumberY, kNumberWidth));
-}
-
-// The message on the panel's last row and the key that dismisses it.
-Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
-  return MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
-}
-
-// The message that refuses the answer for this file, or nothing when n may go to the disk.
-std::optional<std::string> RangeRefusal(const DialogKind& kind, const std::string& name,
-                                        const NumberAnswer& answer) {
-  if (answer.kind == NumberAnswer::Kind::kNotANumber) {
-    return "Screen number not a whole number - press any key.";
-  }
-  // Past the last record number any file may have, it is too large whatever the file.
-  const bool beyondAny = answer.n > INT16_MAX;
-  const RecordCheck check =
-      CheckRecordNumber(name, static_cast<std::int16_t>(beyondAny ? INT16_MAX : answer.n), kind.use);
-  switch (beyondAny ? RecordFit::kPastEnd : check.fit) {
-    // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
-    case RecordFit::kBeforeFirst:
-      return "Screen number too small: Screens are numbered from 1 - press any key.";
-    case RecordFit::kPastEnd:
-      return "Screen number too large: File has " + std::to_string(check.count) +
-             " screen(s) - press any key.";
-    case RecordFit::kFits: break;
-  }
-  return std::nullopt;
-}
-
-// The dialog up to its end, which leaves the panel or the design on the display; gives
-// the key that closed it: Esc from a field, the key that dismissed a message, or none
-// when the store or read went through.
+// The dialog to its end, which leaves the design (or the screen read) on the display;
+// gives the key that closed it: Esc from a field, the key that dismissed a message, or
+// none when the store or read went through.
 Key RunDialogSteps(Editor& ed, const DialogKind& kind) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
+  screen.SaveScreen(st.backupImage());
   DrawPanel(ed, kind);
-  const std::optional<std::string> name = AskName(ed);
-  const NumberAnswer n = name ? AskNumber(ed, kind) : NumberAnswer{NumberAnswer::Kind::kCancelled};
-  if (n.kind == NumberAnswer::Kind::kCancelled) return key::kEsc;
-  if (const auto refusal = RangeRefusal(kind, *name, n)) return Refuse(ed, *refusal, attr::kPanel);
+  const std::optional<std::string> name = AskName(ed, st.fileName);
+  const std::optional<std::int32_t> n = name ? AskNumber(ed, kind.numberX, st.screenNumber) : std::nullopt;
+  if (!n) {
+    screen.RestoreScreen(st.backupImage());
+    return key::kEsc;
+  }
+  const RecordCheck check = CheckDialogNumber(*name, *n, kind.use);
+  if (const auto refusal = RangeMessage(check)) return Refuse(ed, *refusal, attr::kPanel);
   // The panel with the user's entries waits aside while the design is on the display.
   screen.SaveScreen(st.panelImage());
   screen.RestoreScreen(st.backupImage());
-  if (kind.operation(ed, *name, static_cast<std::uint16_t>(n.n)) != dos::kOk) {
+  const dos::Error error = kind.operation(ed, *name, static_cast<std::uint16_t>(*n), check.fit);
+  if (error != dos::kOk) {
     screen.RestoreScreen(st.panelImage());
-    return Refuse(ed, kind.diskError, attr::kDiskError);
+    const PanelMessage failure = kind.failure(error, static_cast<std::int16_t>(*n));
+    return Refuse(ed, failure.text, failure.attr);
   }
-  SetCurrentFile(st, *name, static_cast<std::int16_t>(n.n));
+  SetCurrentFile(st, *name, static_cast<std::int16_t>(*n));
+  screen.RestoreScreen(st.backupImage());
   return Key{};
 }
 
@@ -176,9 +119,7 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
   const ModeScope scope(ed.state.mode, *kind.mode);
   const int cursorX = ed.console.CursorX();
   const int cursorY = ed.console.CursorY();
-  ed.screen.SaveScreen(ed.state.backupImage());
   const Key key = RunDialogSteps(ed, kind);
-  ed.screen.RestoreScreen(ed.state.backupImage());
   ed.console.PlaceCursor(cursorX, cursorY);
   const bool succeeded = key == Key{};
   if (succeeded) ed.recovery.MarkSaved(ed.video);
@@ -187,6 +128,76 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
 }
 
 }  // namespace
+
+void DrawDialogPanel(Editor& ed, std::string_view title, std::string_view prompt) {
+  DrawPanelBox(ed, 1, 1, 80, 6, 3, attr::kPanel);
+  ed.screen.WriteAt(Compass::kEast, title, 2, 2, attr::kPanel);
+  ed.screen.WriteAt(Compass::kEast, prompt, 2, kNumberY, attr::kPanel);
+}
+
+void ShowDialogName(Editor& ed, std::string_view name) {
+  // A name longer than the field is shown clipped; left untouched it is still used whole.
+  const std::string codes = Cp437FromUtf8(name).codes;
+  ed.screen.WriteAt(Compass::kEast, std::string_view(codes).substr(0, kNameWidth), kNameX, kNameY, attr::kPanel);
+}
+
+void ShowDialogNumber(Editor& ed, int x, std::int16_t n) {
+  ed.screen.WriteAt(Compass::kEast, IntStr(n, kNumberWidth), x, kNumberY, attr::kPanel);
+}
+
+std::optional<std::string> AskName(Editor& ed, const std::string& current, ScreenLib::FieldStart start) {
+  const ScreenLib::FieldInput typed =
+      ed.screen.InputField(kNameX, kNameY, RepeatChar('C', kNameWidth), attr::kPanel, start);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return current;
+  // The field shows `current` as ShowDialogName put it; what the user left of it keeps its
+  // own bytes, and a character typed stands for itself, even the '?' that stood in for
+  // one the code page lacks.
+  Cp437Text shown = Cp437FromUtf8(current);
+  for (std::size_t i = 0; i < typed.text.size() && i < shown.codes.size(); ++i) {
+    if (typed.text[i] != ' ') shown.sources[i] = Cp437Utf8(static_cast<std::uint8_t>(typed.text[i]));
+  }
+  const std::string cells = ed.screen.ReadScreenText(Flow::kAcross, kNameX, kNameY, kNameWidth);
+  return TrimChar(Utf8FromCp437(cells, shown), ' ');
+}
+
+std::optional<std::int32_t> AskNumber(Editor& ed, int x, std::int16_t current) {
+  // A digit typed first replaces the shown number whole, so no digit of it joins the new one.
+  const ScreenLib::FieldInput typed = ed.screen.InputField(x, kNumberY, RepeatChar('I', kNumberWidth),
+                                                           attr::kPanel, ScreenLib::FieldStart::kFirstKeyReplaces);
+  if (typed.exitKey == key::kEsc) return std::nullopt;
+  if (TrimChar(typed.text, ' ').empty()) return current;
+  // The field holds digits and blanks; digits with a blank between them do not convert and
+  // give 0, which is refused like any number before the first record.
+  const std::string text = ReadBackField(ed, x, kNumberY, kNumberWidth);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(text);
+}
+
+RecordCheck CheckDialogNumber(const std::string& name, std::int32_t n, RecordUse use) {
+  if (n > INT16_MAX) return {RecordFit::kPastEnd, CheckRecordNumber(name, INT16_MAX, use).count};
+  return CheckRecordNumber(name, static_cast<std::int16_t>(n), use);
+}
+
+std::optional<std::string> RangeMessage(const RecordCheck& check) {
+  switch (check.fit) {
+    // Records count from 1: 0 or a negative number would lie hundreds of megabytes out.
+    case RecordFit::kBeforeFirst:
+      return "Screen number too small: Screens are numbered from 1 - press any key.";
+    case RecordFit::kPastEnd:
+      return "Screen number too large: File has " + std::to_string(check.count) +
+             " screen(s) - press any key.";
+    case RecordFit::kFits:
+    case RecordFit::kAppends: break;
+  }
+  return std::nullopt;
+}
+
+Key Refuse(Editor& ed, const std::string& message, std::uint8_t attr) {
+  const Key key = MessageUntilKey(ed, message, kMessageX, kMessageY, attr);
+  ed.screen.RestoreScreen(ed.state.backupImage());
+  return key;
+}
 
 void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n) {
   st.fileName = name;

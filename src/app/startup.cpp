@@ -1,7 +1,9 @@
 // The program body and start-up.
 #include "app/startup.h"
 
+#include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "app/edit_loop.h"
 #include "app/number_text.h"
@@ -11,6 +13,7 @@
 #include "cells/keys.h"
 #include "core/panels.h"
 #include "files/screen_store.h"
+#include "fonts/font_list.h"
 #include "os/dos_files.h"
 #include "os/executable_dir.h"
 
@@ -19,16 +22,23 @@ namespace vorlay {
 namespace {
 
 constexpr const char* kHelpFileName = "Help16.Vor";
+constexpr std::uint16_t kOpeningScreenRecord = 4;  // after the three help pages
 constexpr std::size_t kImagesNeeded = kHeapBytes;
 
+// A help file without all four records whole would give blank pages: it is passed over.
+bool HoldsHelp(const std::string& path) {
+  const dos::Result<std::int32_t> size = GetFileSize(path);
+  return size.error == dos::kOk && size.value / kRecordBytes >= kOpeningScreenRecord;
+}
+
 // The help file by its bare name in the current directory, else in the help locations.
-std::string HelpFilePath(const Editor& ed) {
-  if (GetFileSize(kHelpFileName).error == dos::kOk) return kHelpFileName;
+std::optional<std::string> FindHelpFile(const Editor& ed) {
+  if (HoldsHelp(kHelpFileName)) return kHelpFileName;
   for (const std::string& dir : ed.help.directories) {
     const std::string candidate = dir + "/" + kHelpFileName;
-    if (GetFileSize(candidate).error == dos::kOk) return candidate;
+    if (HoldsHelp(candidate)) return candidate;
   }
-  return kHelpFileName;
+  return std::nullopt;
 }
 
 void OpenNamedScreen(Editor& ed) {
@@ -36,9 +46,10 @@ void OpenNamedScreen(Editor& ed) {
   // The name is kept exactly as given: file names here are case-sensitive.
   const std::string& name = ed.params[0];
   const Int16Text n = TextToInt16(ed.params[1]);
-  // Records count from 1; a number below that takes the path of an unreadable file.
+  // Only a record the file holds whole opens, as in the read dialog; any other number
+  // takes the path of an unreadable file.
   const bool opened =
-      n.badAt == 0 && n.value >= 1 &&
+      n.badAt == 0 && CheckRecordNumber(name, n.value, RecordUse::kLoad).fit == RecordFit::kFits &&
       LoadScreen(name, static_cast<std::uint16_t>(n.value), st.backupImage()) == dos::kOk;
   if (!opened) {
     SetUntitled(st);
@@ -48,9 +59,9 @@ void OpenNamedScreen(Editor& ed) {
   ed.screen.RestoreScreen(st.backupImage());
 }
 
-void ShowOpeningScreen(Editor& ed, const std::string& helpFile) {
+void ShowOpeningScreen(Editor& ed, const std::optional<std::string>& helpFile) {
   EditorState& st = ed.state;
-  if (LoadScreen(helpFile, 4, st.panelImage()) == dos::kOk) {
+  if (helpFile && LoadScreen(*helpFile, kOpeningScreenRecord, st.panelImage()) == dos::kOk) {
     const ModeScope scope(st.mode, mode::kOpening);
     ed.screen.RestoreScreen(st.panelImage());
     // The code alone is tested: a typed ";" (59) opens the help as F1 does.
@@ -81,6 +92,12 @@ HelpLocations ProgramHelpLocations() {
   }
   help.directories.emplace_back(VORLAY_DATA_DIR);
   return help;
+}
+
+FontLocations ProgramFontLocations(const std::optional<std::string>& fontsOption) {
+  std::optional<std::filesystem::path> option;
+  if (fontsOption) option = *fontsOption;
+  return {fonts::FontFolders(option, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
 }
 
 bool AllocateImages(Editor& ed) {
@@ -125,8 +142,8 @@ bool InitEditor(Editor& ed) {
   st.frameStyle = 1;
   ed.console.ClearScreen();
   ed.screen.SaveScreen(st.chartImage());
-  const std::string helpFile = HelpFilePath(ed);
-  st.helpLoaded = LoadScreens(helpFile, 1, 3, st.helpPages()) == dos::kOk;
+  const std::optional<std::string> helpFile = FindHelpFile(ed);
+  st.helpLoaded = helpFile && LoadScreens(*helpFile, 1, 3, st.helpPages()) == dos::kOk;
   // Work a Vorlay that has ended left unsaved comes first, and takes the place of the rest.
   const bool restored = OfferRecoveries(ed);
   if (!restored && ed.params.size() == 2) {

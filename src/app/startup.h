@@ -2,6 +2,9 @@
 // screen named on the command line or the opening screen, and the character chart.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/editor.h"
 
 namespace vorlay {
@@ -9,6 +12,8 @@ namespace vorlay {
 // Beside the executable first, so a build tree uses its own help file; then the data
 // directory of the installation the executable sits in, and the configured one.
 HelpLocations ProgramHelpLocations();
+// The --fonts folder when given, then the user's and the system's font folders.
+FontLocations ProgramFontLocations(const std::optional<std::string>& fontsOption);
 
 // The program body: memory check, images, start-up, edit loop, shutdown. Returns the
 // process exit code, which is always 0.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "cells/utf8.h"
+
 namespace vorlay {
 
 namespace {
@@ -68,6 +70,27 @@ std::string Cp437Utf8(std::uint8_t code) {
   std::string out;
   AppendUtf8(out, kGlyphs[code]);
   return out;
+}
+
+Cp437Text Cp437FromUtf8(std::string_view utf8) {
+  Cp437Text text;
+  while (!utf8.empty()) {
+    const Utf8Char next = DecodeUtf8(utf8);
+    const std::optional<std::uint8_t> code = next.ch ? Cp437FromUnicode(*next.ch) : std::nullopt;
+    text.codes += static_cast<char>(code.value_or('?'));
+    text.sources.emplace_back(utf8.substr(0, next.length));
+    utf8.remove_prefix(next.length);
+  }
+  return text;
+}
+
+std::string Utf8FromCp437(std::string_view codes, const Cp437Text& shown) {
+  std::string utf8;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const bool unchanged = i < shown.codes.size() && codes[i] == shown.codes[i];
+    utf8 += unchanged ? shown.sources[i] : Cp437Utf8(static_cast<std::uint8_t>(codes[i]));
+  }
+  return utf8;
 }
 
 }  // namespace vorlay

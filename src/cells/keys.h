@@ -34,6 +34,7 @@ constexpr std::uint8_t FinalCode(Key key) { return key.Code(); }
 
 // Character codes.
 namespace code {
+inline constexpr std::uint8_t kCtrlC = 3;
 inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kTab = 9;
 inline constexpr std::uint8_t kEnter = 13;
@@ -49,8 +50,11 @@ namespace scan {
 inline constexpr std::uint8_t kShiftTab = 15;
 inline constexpr std::uint8_t kAltQ = 16;
 inline constexpr std::uint8_t kAltW = 17;
+inline constexpr std::uint8_t kAltE = 18;
 inline constexpr std::uint8_t kAltR = 19;
+inline constexpr std::uint8_t kAltT = 20;
 inline constexpr std::uint8_t kAltU = 22;
+inline constexpr std::uint8_t kAltI = 23;
 inline constexpr std::uint8_t kAltF = 33;
 inline constexpr std::uint8_t kAltL = 38;
 inline constexpr std::uint8_t kAltX = 45;

@@ -3,6 +3,7 @@
 // the editor and its tools takes it by reference, so tests can run many editors at once.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,17 @@ struct HelpLocations {
   std::vector<std::string> directories;
 };
 
+// The folders the lettering tool lists its fonts from, in order.
+struct FontLocations {
+  std::vector<std::filesystem::path> folders;
+};
+
 class Editor {
  public:
   // `classic` leaves out every addition to the design's own behaviour: no undo, and (wired
   // in by the program) no information row, highlight or recovery file.
   Editor(Video& video, Console& console, HeapBudget& heap, std::vector<std::string> params,
-         HelpLocations help = {}, bool classic = false);
+         HelpLocations help = {}, FontLocations fonts = {}, bool classic = false);
 
   EditorState state;
   Video& video;
@@ -38,6 +44,7 @@ class Editor {
   // The screen-file parameters of the command line (options already taken out).
   const std::vector<std::string> params;
   const HelpLocations help;
+  const FontLocations fonts;
   const bool classic;
   // Where the shell command finds the command processor; tests replace it.
   CommandProcessor commandProcessor;

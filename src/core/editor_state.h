@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -18,6 +19,14 @@ namespace vorlay {
 inline constexpr std::size_t kImageSlots = 7;
 // The images as the heap holds them: one array, slot order, 4000 bytes each.
 using ImageSlots = std::array<ScreenImage, kImageSlots>;
+
+// The lettering font last taken from the font panel, known by its file and its name (a
+// TheDraw file holds several), and the outline style it was taken with.
+struct LetteringChoice {
+  std::filesystem::path file;
+  std::string name;
+  int outlineStyle = 0;
+};
 
 struct EditorState {
   // Slot 1 backupImage, 2 panelImage, 3-5 helpPages, 6 toolImage, 7 chartImage; the seven
@@ -36,6 +45,8 @@ struct EditorState {
   bool charPicked = false;
   bool helpLoaded = false;
   bool quitRequested = false;
+  // The font panel opens on it again for the rest of the session.
+  LetteringChoice lettering;
   // What the user is in, for the information line.
   ModeState mode;
 

@@ -25,12 +25,16 @@ inline constexpr Mode kPaint{"paint"};
 inline constexpr Mode kFrame{"frame"};
 inline constexpr Mode kStyle{"style"};
 inline constexpr Mode kLetters{"letters", true};      // the marker bar
+inline constexpr Mode kLettering{"lettering"};
+inline constexpr Mode kFonts{"fonts", true};
 inline constexpr Mode kCoordinates{"coordinates", true};  // the marker and its label
 inline constexpr Mode kChart{"chart", true};
 inline constexpr Mode kBackground{"background colour", true};
 inline constexpr Mode kForeground{"foreground colour", true};
 inline constexpr Mode kSave{"save dialog", true};
 inline constexpr Mode kRead{"read dialog", true};
+inline constexpr Mode kExport{"export dialog", true};
+inline constexpr Mode kImport{"import dialog", true};
 inline constexpr Mode kStatus{"status", true};
 inline constexpr Mode kHelp{"help", true};
 inline constexpr Mode kQuestion{"question", true};

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cells/attributes.h"
+#include "cells/cp437.h"
 #include "files/screen_store.h"
 #include "screen/strings.h"
 
@@ -11,26 +12,34 @@ namespace vorlay {
 
 namespace {
 
-void ShowStoreError(Editor& ed) {
+void ShowStoreError(Editor& ed, const PanelMessage& message) {
   DrawPanelBox(ed, 1, 1, 80, 3, 1, attr::kPanel);
-  MessageUntilKey(ed, CentreStr("Disk write error - press any key", 78, ' '), 2, 2, attr::kDiskError);
+  MessageUntilKey(ed, CentreStr(message.text, 78, ' '), 2, 2, message.attr);
 }
 
 // Alt-W from the status panel: the design, without the panel, into its record.
 void UpdateRecord(Editor& ed, const std::string& name) {
   const EditorState& st = ed.state;
   // The update may overwrite any record or append one, as the save dialog allows.
-  const bool stored =
-      CheckRecordNumber(name, st.screenNumber, RecordUse::kStore).fit == RecordFit::kFits &&
-      StoreScreen(ed.video, name, static_cast<std::uint16_t>(st.screenNumber)) == dos::kOk;
-  if (stored) {
+  const RecordFit fit = CheckRecordNumber(name, st.screenNumber, RecordUse::kStore).fit;
+  const bool allowed = fit == RecordFit::kFits || fit == RecordFit::kAppends;
+  const dos::Error error =
+      allowed ? StoreScreen(ed.video, name, static_cast<std::uint16_t>(st.screenNumber), fit) : dos::kSeekError;
+  if (error == dos::kOk) {
     ed.recovery.MarkSaved(ed.video);
   } else {
-    ShowStoreError(ed);
+    ShowStoreError(ed, StoreFailure(error, st.screenNumber));
   }
 }
 
 }  // namespace
+
+PanelMessage StoreFailure(dos::Error error, std::int16_t n) {
+  if (error == dos::kFileExists) {
+    return {"Screen " + std::to_string(n) + " was just added by another program - press any key", attr::kPanel};
+  }
+  return {"Disk write error - press any key", attr::kDiskError};
+}
 
 std::string RealStr(double value, int width, int decimals) {
   char text[64];
@@ -60,6 +69,12 @@ bool OpenToolPanel(Editor& ed, std::uint8_t scanCode) {
   return true;
 }
 
+bool OpenToolPanelOverPanel(Editor& ed, std::uint8_t scanCode) {
+  if (scanCode != scan::kF1 && scanCode != scan::kF3) return false;
+  ed.screen.RestoreScreen(ed.state.panelImage());
+  return OpenToolPanel(ed, scanCode);
+}
+
 Key ShowStatus(Editor& ed) {
   EditorState& st = ed.state;
   const ModeScope scope(st.mode, mode::kStatus);
@@ -67,7 +82,7 @@ Key ShowStatus(Editor& ed) {
   screen.SaveScreen(st.panelImage());
   DrawPanelBox(ed, 1, 1, 80, 5, 3, attr::kPanel);
   const std::string name = st.fileName.empty() ? "UNTITLED" : st.fileName;
-  const std::string line1 = "Currently editing: " + name + ", Screen " +
+  const std::string line1 = "Currently editing: " + Cp437FromUtf8(name).codes + ", Screen " +
                             IntStr(st.screenNumber, 2) + " of " + RealStr(st.screenCount, 2, 0);
   const std::string line2 = "Cursor: (" + IntStr(ed.console.CursorX(), 2) + "," +
                             IntStr(ed.console.CursorY(), 2) + ")";

@@ -1,8 +1,6 @@
 // The recovery file's bytes, checked field by field on the way back.
 #include "files/recovery_record.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -22,8 +20,15 @@ std::uint64_t Get(std::span<const std::uint8_t> bytes, std::size_t at, int count
   return value;
 }
 
+// CRC-32 as zlib and PNG have it (reflected, polynomial EDB88320h), bit by bit: a few
+// thousand bytes a second need no table, and a build without zlib (the browser's) has it too.
 std::uint32_t Crc(std::span<const std::uint8_t> bytes) {
-  return static_cast<std::uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const std::uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
 }
 
 RecoveryDecoded Problem(std::string text) { return {std::nullopt, std::move(text)}; }

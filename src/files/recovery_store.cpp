@@ -89,8 +89,8 @@ std::vector<LeftRecovery> FindLeftRecoveries(const std::string& directory) {
   std::vector<LeftRecovery> found;
   for (const auto& [id, paths] : byId) {
     const std::string base = directory + "/" + id;
-    const bool hasLock = std::ranges::count(paths, fs::path(base + kLockSuffix)) > 0;
-    const bool hasFile = std::ranges::count(paths, fs::path(base + kRecoverySuffix)) > 0;
+    const bool hasLock = std::count(paths.begin(), paths.end(), fs::path(base + kLockSuffix)) > 0;
+    const bool hasFile = std::count(paths.begin(), paths.end(), fs::path(base + kRecoverySuffix)) > 0;
     if (!hasLock && !hasFile) continue;  // nothing of ours
     std::optional<ProcessLock> claim = ProcessLock::Take(base + kLockSuffix);
     if (!claim) continue;  // its process still runs
@@ -105,7 +105,7 @@ std::vector<LeftRecovery> FindLeftRecoveries(const std::string& directory) {
     }
     found.push_back({base + kRecoverySuffix, ReadRecovery(base + kRecoverySuffix), std::move(*claim)});
   }
-  std::ranges::stable_sort(found, [](const LeftRecovery& a, const LeftRecovery& b) {
+  std::stable_sort(found.begin(), found.end(), [](const LeftRecovery& a, const LeftRecovery& b) {
     if (a.contents.record.has_value() != b.contents.record.has_value()) return a.contents.record.has_value();
     return a.contents.record && a.contents.record->keptAt > b.contents.record->keptAt;
   });

@@ -44,6 +44,19 @@ dos::Error ReadRecords(const std::string& name, std::uint16_t first, std::uint32
   return dos::kOk;
 }
 
+// The record count is judged again under the lock, where no other store can change it.
+dos::Error WriteLocked(dos::File& file, std::uint16_t first, RecordFit checked,
+                       std::span<const std::uint8_t> records) {
+  const dos::Error lockError = file.LockExclusive();
+  if (lockError != dos::kOk) return lockError;
+  const dos::Result<std::int64_t> size = file.Size();
+  if (size.error != dos::kOk) return size.error;
+  const std::int64_t count = size.value / kRecordBytes;
+  if (first > count + 1) return dos::kSeekError;
+  if (checked == RecordFit::kAppends && first <= count) return dos::kFileExists;
+  return file.WriteAt(RecordOffset(first), records.data(), records.size());
+}
+
 }  // namespace
 
 dos::Result<std::int32_t> GetFileSize(const std::string& name) {
@@ -66,13 +79,18 @@ dos::Error LoadScreens(const std::string& name, std::uint16_t first, std::uint16
   return ReadRecords(name, first, records, destination);
 }
 
-dos::Error StoreScreen(const Video& video, const std::string& name, std::uint16_t n) {
-  if (n < 1) return dos::kSeekError;
+dos::Error StoreScreen(const Video& video, const std::string& name, std::uint16_t n, RecordFit checked) {
+  return StoreRecords(name, n, video.Bytes(), checked);
+}
+
+dos::Error StoreRecords(const std::string& name, std::uint16_t first, std::span<const std::uint8_t> records,
+                        RecordFit checked) {
+  if (first < 1) return dos::kSeekError;
   if (NameUnusable(name)) return dos::kPathNotFound;
   dos::File file;
   const dos::Error openError = file.OpenOrCreateWrite(name);
   if (openError != dos::kOk) return openError;
-  const dos::Error writeError = file.WriteAt(RecordOffset(n), video.Bytes().data(), kRecordBytes);
+  const dos::Error writeError = WriteLocked(file, first, checked, records);
   const dos::Error closeError = file.Close();
   return writeError != dos::kOk ? writeError : closeError;
 }
@@ -83,8 +101,9 @@ RecordCheck CheckRecordNumber(const std::string& name, std::int16_t n, RecordUse
   const bool judged =
       size.error == dos::kOk || (use == RecordUse::kStore && size.error == dos::kNoMoreFiles);
   const std::int32_t count = size.value / kRecordBytes;
-  const std::int32_t reach = count + (use == RecordUse::kStore ? 1 : 0);
-  return {judged && n > reach ? RecordFit::kPastEnd : RecordFit::kFits, count};
+  const bool store = use == RecordUse::kStore;
+  if (judged && n > count + (store ? 1 : 0)) return {RecordFit::kPastEnd, count};
+  return {judged && store && n == count + 1 ? RecordFit::kAppends : RecordFit::kFits, count};
 }
 
 }  // namespace vorlay

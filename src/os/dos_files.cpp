@@ -1,10 +1,13 @@
 // POSIX behind the DOS-style file services.
 #include "os/dos_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vorlay::dos {
 
@@ -33,6 +36,16 @@ Error MissingName(const std::string& name) {
 
 Error OpenError(const std::string& name, int err) {
   return err == ENOENT ? MissingName(name) : FromErrno(err);
+}
+
+// Puts back what a failed write covered and cuts what it added. Best effort: the failure
+// is reported whatever this manages. Past a file-size limit the old bytes beyond it cannot
+// be written back, but the failed write never reached them either.
+void Undo(int fd, std::int64_t offset, const std::vector<std::uint8_t>& old, std::int64_t oldSize) {
+  (void)!::pwrite(fd, old.data(), old.size(), static_cast<off_t>(offset));
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > oldSize) (void)!::ftruncate(fd, static_cast<off_t>(oldSize));
+  ::fsync(fd);
 }
 
 }  // namespace
@@ -64,12 +77,20 @@ Error File::OpenRead(const std::string& name) {
 }
 
 Error File::OpenOrCreateWrite(const std::string& name) {
-  fd_ = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  fd_ = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0 && errno == ENOENT) {
-    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   }
   if (fd_ < 0) return OpenError(name, errno);
   return CheckRegular();
+}
+
+Error File::LockExclusive() { return ::flock(fd_, LOCK_EX) == 0 ? kOk : FromErrno(errno); }
+
+Result<std::int64_t> File::Size() {
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) return {FromErrno(errno)};
+  return {kOk, st.st_size};
 }
 
 Result<std::size_t> File::ReadAt(std::int64_t offset, void* buffer, std::size_t bytes) {
@@ -88,6 +109,20 @@ Result<std::size_t> File::ReadAt(std::int64_t offset, void* buffer, std::size_t 
 }
 
 Error File::WriteAt(std::int64_t offset, const void* buffer, std::size_t bytes) {
+  const Result<std::int64_t> size = Size();
+  if (size.error != kOk) return size.error;
+  // The bytes the write will cover, read first so that a failure can put them back.
+  std::vector<std::uint8_t> old(static_cast<std::size_t>(
+      std::clamp<std::int64_t>(size.value - offset, 0, static_cast<std::int64_t>(bytes))));
+  const Result<std::size_t> kept = ReadAt(offset, old.data(), old.size());
+  if (kept.error != kOk) return kept.error;
+  old.resize(kept.value);
+  const Error error = WriteAndSync(offset, buffer, bytes);
+  if (error != kOk) Undo(fd_, offset, old, size.value);
+  return error;
+}
+
+Error File::WriteAndSync(std::int64_t offset, const void* buffer, std::size_t bytes) {
   ssize_t n;
   do {
     n = ::pwrite(fd_, buffer, bytes, static_cast<off_t>(offset));

@@ -20,8 +20,9 @@ enum Error : std::int16_t {
   kShortWrite = 6,
   kTooManyRecords = 16,  // the screen store's own: more records than one read may take
   kNoMoreFiles = 18,
-  kSeekError = 25,  // a record before the first one
+  kSeekError = 25,  // a record before the first one, or one past a gap
   kGeneralFailure = 31,
+  kFileExists = 80,  // the screen store's own: the record it was to append is there already
 };
 
 // A value, valid when error is kOk.
@@ -45,16 +46,24 @@ class File {
   File& operator=(const File&) = delete;
 
   Error OpenRead(const std::string& name);
-  // Opens for writing without truncation; only a missing file is created, exclusively.
+  // Opens for reading and writing without truncation (a failed write is undone from what
+  // it covered); only a missing file is created, exclusively.
   Error OpenOrCreateWrite(const std::string& name);
+  // Waits for the advisory lock (flock) that writers of the file take; closing releases it.
+  // A signal ends the wait with a failure, so that a lock another program never gives up
+  // cannot hold off a signal that asks the editor to stop.
+  Error LockExclusive();
+  Result<std::int64_t> Size();
   // Reads up to `bytes` at `offset`; the value counts what arrived (short at end of file).
   Result<std::size_t> ReadAt(std::int64_t offset, void* buffer, std::size_t bytes);
-  // One positioned write then fsync; fewer bytes than asked is 6.
+  // One positioned write then fsync; fewer bytes than asked is 6. All or nothing: a write
+  // that fails puts back the bytes it covered and the file's old length.
   Error WriteAt(std::int64_t offset, const void* buffer, std::size_t bytes);
   Error Close();
 
  private:
   Error CheckRegular();
+  Error WriteAndSync(std::int64_t offset, const void* buffer, std::size_t bytes);
   int fd_ = -1;
 };
 

@@ -1,5 +1,6 @@
 // fork/exec with exec failures reported through a close-on-exec pipe, the editor deaf
-// to Ctrl-C and Ctrl-\ while it waits, and the terminal's foreground taken back after.
+// to Ctrl-C and Ctrl-\ while it waits, the program a job of its own in the terminal's
+// foreground, and the foreground taken back after.
 #include "os/program_execution.h"
 
 #include <cerrno>
@@ -39,27 +40,45 @@ class IgnoreInterrupts {
 
 bool InForeground() { return isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp(); }
 
-// A job-control shell gives the terminal to its own process group; if it dies without
-// handing it back, the editor would be stopped at its next key read. SIGTTOU is blocked
-// so that a background group may take the terminal.
-void TakeForegroundBack() {
-  if (tcgetpgrp(STDIN_FILENO) == getpgrp()) return;
+// Makes `group` the terminal's foreground. SIGTTOU is blocked so that a background group
+// may take the terminal. Async-signal-safe, for the child between fork and exec.
+void GiveTerminalTo(pid_t group) {
   sigset_t ttou, old;
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, &old);
-  tcsetpgrp(STDIN_FILENO, getpgrp());
+  tcsetpgrp(STDIN_FILENO, group);
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 // Only async-signal-safe calls between fork and exec: the argument vector is built before.
-[[noreturn]] void ExecChild(char* const argv[], int reportFd) {
+// As a shell starts a job: a process group of its own (so the terminal's Ctrl-Z and Ctrl-C
+// reach the program and not the editor) holding the terminal's foreground.
+[[noreturn]] void ExecChild(char* const argv[], int reportFd, bool ownJob) {
   signal(SIGINT, SIG_DFL);  // ignored dispositions would survive exec
   signal(SIGQUIT, SIG_DFL);
+  if (ownJob) {
+    setpgid(0, 0);
+    GiveTerminalTo(getpid());
+  }
   execv(argv[0], argv);
   const int err = errno;
   (void)!write(reportFd, &err, sizeof err);
   _exit(127);
+}
+
+// Waits for the program to end. A stopped job (the program stopped itself, or Ctrl-Z at a
+// shell without job control) would leave a terminal nobody reads: it is continued at once.
+void WaitForEnd(pid_t child, bool ownJob) {
+  int status = 0;
+  for (;;) {
+    if (waitpid(child, &status, ownJob ? WUNTRACED : 0) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (!WIFSTOPPED(status)) return;
+    kill(-child, SIGCONT);
+  }
 }
 
 }  // namespace
@@ -87,7 +106,9 @@ int ExecuteProgram(const std::string& path, const std::string& args) {
     close(report[1]);
     return dos::FromErrno(err);
   }
-  if (child == 0) ExecChild(argv.data(), report[1]);
+  if (child == 0) ExecChild(argv.data(), report[1], wasForeground);
+  // Set on both sides, so the group exists whichever of the two runs first.
+  if (wasForeground) setpgid(child, child);
   close(report[1]);
   int execErrno = 0;
   ssize_t got;
@@ -95,10 +116,9 @@ int ExecuteProgram(const std::string& path, const std::string& args) {
     got = read(report[0], &execErrno, sizeof execErrno);
   } while (got < 0 && errno == EINTR);
   close(report[0]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (wasForeground) TakeForegroundBack();
+  WaitForEnd(child, wasForeground);
+  // Whatever the program did with the terminal, the editor reads it next.
+  if (wasForeground) GiveTerminalTo(getpgrp());
   return got == static_cast<ssize_t>(sizeof execErrno) ? dos::FromErrno(execErrno) : 0;
 }
 

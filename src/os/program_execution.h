@@ -23,7 +23,9 @@ struct CommandProcessor {
 // Runs `path` with `args` as its single argument (none when empty), waits for it, and
 // gives 0 when it ran, whatever its exit status, else the DOS-style code of the failed
 // start. SIGINT and SIGQUIT are ignored by the editor while it waits; the child gets the
-// default handlers.
+// default handlers. When the editor holds the terminal's foreground, the program runs in
+// a process group of its own that holds it instead, is continued if it stops, and the
+// editor takes the foreground back when it ends.
 int ExecuteProgram(const std::string& path, const std::string& args);
 
 }  // namespace vorlay

@@ -12,8 +12,10 @@ namespace vorlay {
 
 namespace {
 
-// 0, or the errno of the step that failed. Only async-signal-safe calls.
-int ReplaceFile(const char* path, const char* temp, const char* directory, const std::uint8_t* bytes,
+// 0, or the errno of the step that failed. Only async-signal-safe calls, on paths made in
+// advance; ReplaceFile (os/replace_file.h) makes its temporary's name as it goes, which a
+// signal handler may not.
+int WriteBesideAndRename(const char* path, const char* temp, const char* directory, const std::uint8_t* bytes,
                 std::size_t size) noexcept {
   const int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return errno;
@@ -66,7 +68,7 @@ dos::Error StandbyFile::Write() {
   const int armed = armed_.load();
   if (armed < 0) return dos::kOk;
   const Buffer& buffer = buffers_[armed];
-  const int error = ReplaceFile(path_.c_str(), temp_.c_str(), directory_.c_str(), buffer.bytes.data(), buffer.size);
+  const int error = WriteBesideAndRename(path_.c_str(), temp_.c_str(), directory_.c_str(), buffer.bytes.data(), buffer.size);
   return error == 0 ? dos::kOk : dos::FromErrno(error);
 }
 
@@ -75,7 +77,7 @@ void StandbyFile::WriteFromSignal() noexcept {
   const int armed = armed_.load();
   if (armed >= 0) {
     const Buffer& buffer = buffers_[armed];
-    ReplaceFile(path_.c_str(), signalTemp_.c_str(), directory_.c_str(), buffer.bytes.data(), buffer.size);
+    WriteBesideAndRename(path_.c_str(), signalTemp_.c_str(), directory_.c_str(), buffer.bytes.data(), buffer.size);
   }
   errno = savedErrno;
 }

@@ -1,6 +1,7 @@
 // Template-driven editing of a one-row field. Each template character says what its
 // position accepts; a blank in the template is a position the cursor skips in the
-// direction of the last move. The field is never redrawn: one cell per keystroke.
+// direction of the last move. The field is never redrawn: one cell per keystroke, except that
+// the first character typed over a suggestion blanks the whole field.
 #include "screen/screen_lib.h"
 
 namespace vorlay {
@@ -30,13 +31,20 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
   const int length = static_cast<int>(templ.size());
   int pos = 0;
   bool movedBack = false;  // the last key was the Left arrow or Backspace
-  bool replaces = start == FieldStart::kTypingReplaces;  // nothing moved or erased yet
   auto place = [&] { video_.SetCursor(x + pos, y); };
   auto forward = [&] { pos = (pos + 1) % length; place(); };
   auto backward = [&] { pos = (pos + length - 1) % length; place(); };
   auto writeHere = [&](std::uint8_t ch) {
     video_.WriteByte(CellOffset(x + pos, y), ch);
     video_.WriteByte(CellOffset(x + pos, y) + 1, attr);
+  };
+  // A suggestion stands until the user moves in the field or types into it.
+  bool replacing = start == FieldStart::kFirstKeyReplaces;
+  auto blankField = [&] {
+    for (int i = 0; i < length; ++i) {
+      video_.WriteByte(CellOffset(x + i, y), kBlank);
+      video_.WriteByte(CellOffset(x + i, y) + 1, attr);
+    }
   };
   place();
   for (;;) {
@@ -48,7 +56,7 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
     const Key key = console_.ReadKey();
     if (key.IsExtended()) {
       movedBack = key == key::kLeft;
-      if (key == key::kRight || key == key::kLeft) replaces = false;
+      if (key == key::kRight || key == key::kLeft) replacing = false;
       if (key == key::kRight) forward();
       else if (key == key::kLeft) backward();
       else if (key == key::kShiftTab) return {result, key};
@@ -56,7 +64,6 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
     }
     const std::uint8_t code = key.Code();
     movedBack = code == code::kBackspace;
-    if (movedBack) replaces = false;
     switch (code) {
       case code::kEnter:
       case code::kTab:
@@ -65,6 +72,7 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
       case code::kEsc:
         return {"", key};
       case code::kBackspace:
+        replacing = false;
         do backward(); while (templ[pos] == ' ');
         if (templ[pos] != 'D') {
           result[pos] = ' ';
@@ -73,10 +81,8 @@ ScreenLib::FieldInput ScreenLib::InputField(int x, int y, std::string_view templ
         break;
       default:
         if (Accepts(templ[pos], code)) {
-          if (replaces) {
-            video_.FillCells(CellOffset(x, y), static_cast<std::uint16_t>(kBlank | (attr << 8)), length);
-            replaces = false;
-          }
+          if (replacing) blankField();
+          replacing = false;
           result[pos] = static_cast<char>(code);
           writeHere(code);
           forward();

@@ -67,16 +67,16 @@ class ScreenLib {
   std::string ReadScreenText(Flow direction, int x, int y, int count);
 
   // Template field input: reads keys itself until Enter, Tab, Ctrl-Z, Esc or Shift-Tab,
-  // and gives what was typed (empty after Esc) with that key. With kTypingReplaces, a
-  // character accepted before any arrow or Backspace first blanks the whole field in
-  // attr, so it replaces the value shown there instead of mixing with it.
+  // and gives what was typed (empty after Esc) with that key.
   struct FieldInput {
     std::string text;
     Key exitKey;
   };
-  enum class FieldStart { kEditShown, kTypingReplaces };
+  // How the value the caller showed in the field meets the first key: edited in place, or,
+  // for a suggestion, blanked as a whole when that key is a character the field takes.
+  enum class FieldStart { kEditInPlace, kFirstKeyReplaces };
   FieldInput InputField(int x, int y, std::string_view templ, std::uint8_t attr,
-                        FieldStart start = FieldStart::kEditShown);
+                        FieldStart start = FieldStart::kEditInPlace);
 
  private:
   // Cursor at the cell after `offset` in reading order (row 26 after the last cell).

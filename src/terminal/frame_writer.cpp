@@ -224,10 +224,15 @@ std::string FrameWriter::SizeMessage(int columns, int rows) {
   if (messageColumns_ == columns && messageRows_ == rows) return "";
   const std::string text = "Please make the terminal at least 80x25 (it is " + std::to_string(columns) + "x" +
                            std::to_string(rows) + ")";
+  // The keys still work that leave the program, so the message names them.
+  const std::string quit = "Ctrl-C, or Alt-X then Y, quits";
   Invalidate();
   messageColumns_ = columns;
   messageRows_ = rows;
-  return caps_.reset + caps_.clear + text.substr(0, static_cast<std::size_t>(columns));
+  const auto width = static_cast<std::size_t>(columns);
+  std::string out = caps_.reset + caps_.clear + text.substr(0, width);
+  if (rows >= 2) out += caps_.moveTo(1, 2) + quit.substr(0, width);
+  return out;
 }
 
 }  // namespace vorlay

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "cells/cp437.h"
+#include "cells/utf8.h"
 
 namespace vorlay {
 
@@ -121,24 +122,12 @@ DecodeStep KeyDecoder::Finish() {
 
 DecodeStep KeyDecoder::StartUtf8(std::uint8_t lead, bool afterEsc) {
   Reset();
-  // Lead bytes and the range each allows for the next byte; this rules out overlong
-  // forms, surrogates and code points past U+10FFFF.
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    utf8Remaining_ = 1;
-    codePoint_ = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    utf8Remaining_ = 2;
-    codePoint_ = lead & 0x0Fu;
-    if (lead == 0xE0) nextLow_ = 0xA0;
-    if (lead == 0xED) nextHigh_ = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    utf8Remaining_ = 3;
-    codePoint_ = lead & 0x07u;
-    if (lead == 0xF0) nextLow_ = 0x90;
-    if (lead == 0xF4) nextHigh_ = 0x8F;
-  } else {
-    return Nothing();  // a stray continuation byte or a byte that never starts UTF-8
-  }
+  const std::optional<Utf8Lead> start = Utf8LeadOf(lead);
+  if (!start) return Nothing();  // a stray continuation byte or a byte that never starts UTF-8
+  utf8Remaining_ = start->continuationBytes;
+  codePoint_ = start->bits;
+  nextLow_ = start->nextLow;
+  nextHigh_ = start->nextHigh;
   state_ = State::kUtf8;
   utf8AfterEsc_ = afterEsc;
   return NeedMore();

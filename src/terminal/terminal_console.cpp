@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cells/cp437.h"
 #include "os/program_execution.h"
@@ -53,6 +54,7 @@ struct TerminalConsole::Impl {
   void Present(const Presentation& presentation);
   void StopIfAsked();
   void TakeInput();
+  void QuitIfAsked(const std::vector<Key>& dropped);
   void Shutdown();
   void ShowTextAboveCursor() const;
 
@@ -64,6 +66,7 @@ struct TerminalConsole::Impl {
   std::optional<TerminalInput> input;
   std::size_t screenModeDepth = 0;
   bool inScreenMode = false;
+  bool quitAsked = false;  // Alt-X or Alt-Q came while the size message showed
 };
 
 TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
@@ -86,11 +89,18 @@ TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
 }
 
 void TerminalConsole::Impl::StartCurses() {
+  // The size comes from the terminal alone: LINES and COLUMNS would outlive any resize.
+  // Set on the screen-to-be, which curses consults again on every resize.
+  SCREEN* prescreen = new_prescr();
+  use_env_sp(prescreen, FALSE);
+  use_tioctl_sp(prescreen, TRUE);
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     throw std::runtime_error("cannot drive the terminal \"" + TerminalName() + "\"");
   }
   set_term(screen);
+  // Made first, so that a terminal it cannot drive is refused before anything is drawn.
+  renderer.emplace(ChoosePalette(video.StartupTextMode() == kMonoTextMode, tigetnum("colors")));
   PushScreenMode();
   raw();  // Ctrl-C, Ctrl-S and Ctrl-Q arrive as keys: no signals, no flow control
   noecho();
@@ -101,7 +111,6 @@ void TerminalConsole::Impl::StartCurses() {
   set_escdelay(0);  // the key decoder times the Esc delay itself
   // curses clears the terminal once; from then on the renderer draws it by itself.
   refresh();
-  renderer.emplace(ChoosePalette(video.StartupTextMode() == kMonoTextMode, tigetnum("colors")));
 }
 
 void TerminalConsole::Impl::PushScreenMode() {
@@ -138,10 +147,22 @@ void TerminalConsole::Impl::StopIfAsked() {
 // of what it shows and the next frame redraws everything.
 void TerminalConsole::Impl::TakeInput() {
   StopIfAsked();
-  input->Drain(TerminalRenderer::Fits());
+  const bool fits = TerminalRenderer::Fits();
+  QuitIfAsked(input->Drain(fits));
+  if (fits) quitAsked = false;
   const bool resized = input->TakeResized();
   const bool continued = signals->TakeContinued();
   if (resized || continued) renderer->Invalidate();
+}
+
+// Keys typed while the size message shows are dropped, all but the two ways out that the
+// message names: Ctrl-C, or Alt-X (Alt-Q too) then Y.
+void TerminalConsole::Impl::QuitIfAsked(const std::vector<Key>& dropped) {
+  for (const Key key : dropped) {
+    const bool yes = key == Key::Char('Y') || key == Key::Char('y');
+    if (key == Key::Char(code::kCtrlC) || (quitAsked && yes)) throw QuitRequested{};
+    quitAsked = key == Key::Extended(scan::kAltX) || key == Key::Extended(scan::kAltQ);
+  }
 }
 
 void TerminalConsole::Impl::Shutdown() {

@@ -1,7 +1,9 @@
 // The console on a real terminal (ncursesw): keys decoded to PC keys, and the cell
 // buffer drawn as CP437 glyphs in PC colours each time the editor is about to wait for a
 // key. The terminal is restored on every way out: destruction, a stop signal (SIGTERM,
-// SIGHUP, SIGINT: restored, then the process ends by that signal) and fatal signals.
+// SIGHUP, SIGINT: restored, then the process ends by that signal), fatal signals, and a
+// quit while the terminal is too small (QuitRequested). Its size is the terminal's own,
+// never LINES or COLUMNS.
 #pragma once
 
 #include <memory>
@@ -18,6 +20,10 @@ class TerminalConsole : public Console {
   // when standard input and output are not a terminal curses can drive.
   explicit TerminalConsole(Video& video);
   ~TerminalConsole() override;
+
+  // Thrown by ReadKey and KeyWaiting when the user quits while the terminal is too small
+  // to show the design; the terminal is given back as the console is destroyed.
+  struct QuitRequested {};
 
   bool KeyWaiting() override;
 

@@ -14,7 +14,8 @@ namespace vorlay {
 
 TerminalInput::TerminalInput(int escDelayMs, int wakeFd) : decoder_(escDelayMs), wakeFd_(wakeFd) {}
 
-void TerminalInput::Drain(bool deliver) {
+std::vector<Key> TerminalInput::Drain(bool deliver) {
+  undelivered_.clear();
   wtimeout(stdscr, 0);
   bool gotAny = false;
   for (int ch = wgetch(stdscr); ch != ERR; ch = wgetch(stdscr)) {
@@ -36,6 +37,7 @@ void TerminalInput::Drain(bool deliver) {
   if (inputReady_ && !gotAny) hungUp_ = true;
   inputReady_ = false;
   PassTime(deliver);
+  return std::move(undelivered_);
 }
 
 void TerminalInput::PassTime(bool deliver) {
@@ -49,8 +51,12 @@ void TerminalInput::PassTime(bool deliver) {
 }
 
 void TerminalInput::Take(const DecodeStep& step, bool deliver) {
-  if (step.kind != DecodeStep::Kind::kKey || !deliver) return;
-  keys_.push_back(step.key);
+  if (step.kind != DecodeStep::Kind::kKey) return;
+  if (deliver) {
+    keys_.push_back(step.key);
+  } else {
+    undelivered_.push_back(step.key);
+  }
 }
 
 void TerminalInput::Wait(int timeoutMs) {

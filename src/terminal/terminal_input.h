@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "terminal/key_decoder.h"
 
@@ -16,8 +17,9 @@ class TerminalInput {
  public:
   TerminalInput(int escDelayMs, int wakeFd);
 
-  // Reads all input that is there. With `deliver` false the keys are decoded and dropped.
-  void Drain(bool deliver);
+  // Reads all input that is there. With `deliver` false the keys are decoded and handed
+  // back instead of queued.
+  std::vector<Key> Drain(bool deliver);
   // Blocks until input arrives, a signal wakes it, a pending prefix's delay runs out, or
   // timeoutMs passes when it is not negative.
   void Wait(int timeoutMs);
@@ -38,6 +40,7 @@ class TerminalInput {
   KeyDecoder decoder_;
   int wakeFd_;
   std::deque<Key> keys_;
+  std::vector<Key> undelivered_;  // what the current Drain hands back
   Clock::time_point lastInput_ = Clock::now();
   bool resized_ = false;
   bool hungUp_ = false;

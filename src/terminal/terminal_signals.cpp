@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 namespace vorlay {
@@ -16,7 +17,17 @@ namespace vorlay {
 namespace {
 
 constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+// The other signals whose default action ends the process, the real-time ones besides
+// (SIGKILL cannot be caught, and SIGXFSZ is caught to be ignored).
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS,    SIGFPE,  SIGILL,  SIGABRT, SIGQUIT,
+                                 SIGTRAP, SIGSYS,    SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM,
+                                 SIGPIPE, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
+
+std::vector<int> FatalSignals() {
+  std::vector<int> signals(std::begin(kFatalSignals), std::end(kFatalSignals));
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  return signals;
+}
 
 std::atomic<TerminalRestore*> handlerRestore{nullptr};
 volatile std::sig_atomic_t stopSignal = 0;
@@ -39,6 +50,10 @@ extern "C" void OnContinue(int) {
   continued = 1;
   Wake();
 }
+
+// A write past the file-size limit then fails with EFBIG, which the file routines report.
+// Caught rather than ignored, so that programs the editor runs start with the default.
+extern "C" void OnFileSizeLimit(int) {}
 
 extern "C" void OnFatal(int signal) {
   if (TerminalRestore* restore = handlerRestore.load()) restore->UnwindTo(0);
@@ -79,15 +94,18 @@ TerminalSignals::TerminalSignals(TerminalRestore& restore) {
   // No SA_RESTART: a stop signal must interrupt the wait for a key.
   for (int i = 0; i < 3; ++i) Install(kStopSignals[i], OnStop, 0, oldStop_[i]);
   Install(SIGCONT, OnContinue, 0, oldContinue_);
-  for (int i = 0; i < 6; ++i) {
-    Install(kFatalSignals[i], OnFatal, SA_RESETHAND | SA_NODEFER | SA_ONSTACK, oldFatal_[i]);
+  Install(SIGXFSZ, OnFileSizeLimit, SA_RESTART, oldFileSizeLimit_);
+  for (const int signal : FatalSignals()) {
+    oldFatal_.push_back({signal, {}});
+    Install(signal, OnFatal, SA_RESETHAND | SA_NODEFER | SA_ONSTACK, oldFatal_.back().action);
   }
 }
 
 TerminalSignals::~TerminalSignals() {
   for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &oldStop_[i], nullptr);
   sigaction(SIGCONT, &oldContinue_, nullptr);
-  for (int i = 0; i < 6; ++i) sigaction(kFatalSignals[i], &oldFatal_[i], nullptr);
+  sigaction(SIGXFSZ, &oldFileSizeLimit_, nullptr);
+  for (const SavedAction& saved : oldFatal_) sigaction(saved.signal, &saved.action, nullptr);
   sigaltstack(&oldAltStack_, nullptr);
   wakeFd = -1;
   close(wakeRead_);

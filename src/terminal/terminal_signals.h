@@ -1,8 +1,10 @@
 // Signals while the editor owns the terminal. SIGTERM, SIGHUP and SIGINT only set a
 // flag and wake the key wait; the console then restores the terminal in the normal way
 // and ends the process by that signal. SIGCONT (after a stop, which curses handles) sets
-// a flag so the console repaints. Fatal signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
-// SIGABRT, SIGQUIT) unwind the terminal's undo stack inside the handler and re-raise.
+// a flag so the console repaints. Every other signal whose default action ends the
+// process (SIGSEGV, SIGABRT, SIGQUIT, SIGUSR1, SIGPIPE, SIGALRM, the real-time signals
+// and the rest) unwinds the terminal's undo stack inside the handler and is re-raised.
+// SIGXFSZ does nothing, so a write past the file-size limit fails and is reported.
 #pragma once
 
 #include <csignal>
@@ -31,11 +33,17 @@ class TerminalSignals {
   [[noreturn]] static void EndBy(int signal);
 
  private:
+  struct SavedAction {
+    int signal;
+    struct sigaction action;
+  };
+
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
   struct sigaction oldStop_[3]{};
   struct sigaction oldContinue_{};
-  struct sigaction oldFatal_[6]{};
+  struct sigaction oldFileSizeLimit_{};
+  std::vector<SavedAction> oldFatal_;
   std::vector<char> altStack_;
   stack_t oldAltStack_{};
 };

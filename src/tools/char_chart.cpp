@@ -21,16 +21,10 @@ void DrawChart(Editor& ed) {
   ed.screen.PutImageRect(ed.state.chartImage(), 1, 1, 64, 8, 8, 8);
 }
 
-// The help viewer and the status panel keep the screen under them in panelImage too,
-// which holds the screen under the chart. So the chart is lifted off first: the panel
-// then saves and restores that very screen, panelImage still holds it afterwards, and
-// the chart is drawn again. This also keeps the chart out of a store made with Alt-W
-// from the status panel.
-// True when `scanCode` opened one of the panels.
+// Lifting the chart off for F1 or F3 also keeps it out of a store made with Alt-W from the
+// status panel. True when `scanCode` opened one of the panels.
 bool OpenPanelOverChart(Editor& ed, std::uint8_t scanCode) {
-  if (scanCode != scan::kF1 && scanCode != scan::kF3) return false;
-  ed.screen.RestoreScreen(ed.state.panelImage());
-  OpenToolPanel(ed, scanCode);
+  if (!OpenToolPanelOverPanel(ed, scanCode)) return false;
   DrawChart(ed);
   return true;
 }

@@ -92,15 +92,15 @@ TEST(DosShell, FailurePanelStandsOverTheClearedScreenInYellowOnBlue) {
   EXPECT_EQ(TextRegion(s.rig.video, 15, 7, 65, 13),
             SingleFrame({blank, blank, "   " + kFailure + "   ", blank, blank}));
   EXPECT_EQ(AttrRegion(s.rig.video, 15, 7, 65, 13), AttrBlock(51, 5 + 2, "1E"));
-  // Around the panel: the cleared screen in the console colour, with the instruction on row 1.
-  EXPECT_EQ(RowText(s.rig.video, 1), "Type exit to return.");
-  for (int y = 2; y <= 25; ++y) {
+  // Around the panel: the cleared screen in the console colour; the instruction to leave a
+  // shell that never started is gone.
+  for (int y = 1; y <= 25; ++y) {
     if (y < 7 || y > 13) {
       EXPECT_EQ(RowText(s.rig.video, y), "") << "row " << y;
     }
   }
   EXPECT_EQ(AttrRegion(s.rig.video, 1, 1, 80, 6), AttrBlock(80, 6, "07"));
-  EXPECT_EQ(s.rig.Cursor(), std::make_pair(1, 2)) << "the panel does not move the cursor";
+  EXPECT_EQ(s.rig.Cursor(), std::make_pair(1, 1)) << "the panel does not move the cursor";
 }
 
 }  // namespace

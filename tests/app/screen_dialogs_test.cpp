@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "app/screen_dialogs.h"
 #include "support/editor_rig.h"
@@ -144,6 +149,40 @@ TEST(FileDialogs, TakeTheNameAsTheScreenShowsIt) {
   }
 }
 
+// The screen holds code page 437 and the file system UTF-8: names pass through the same
+// table as the terminal's glyphs, and what the code page cannot show is kept whole.
+TEST(FileDialogs, PassNamesBetweenTheScreenAndTheFileSystemThroughTheCodePage) {
+  struct Case {
+    const char* label;
+    std::string current;  // the current file's name
+    std::string typed;    // codes typed over the name field
+    std::string field;    // what the field shows, as glyphs
+    std::string used;
+  };
+  const Case cases[] = {
+      {"typed accents make a UTF-8 name", "", "n\x82 \x81.scr", "né ü.scr", "né ü.scr"},
+      {"a UTF-8 name is shown as its glyphs and kept", "café.scr", "", "café.scr", "café.scr"},
+      {"a character the code page lacks is shown as ? and kept", "x€y.scr", "", "x?y.scr", "x€y.scr"},
+      {"so is a byte that is not UTF-8, past a character typed over another", "bad\xff.scr", "B",
+       "Bad?.scr", "Bad\xff.scr"},
+      {"a ? typed over one stands for itself", "x€y.scr", "x?", "x?y.scr", "x?y.scr"},
+  };
+  for (const Case& c : cases) {
+    Scene shown({}, c.current, 1);
+    shown.rig.Keys(c.typed);
+    EXPECT_FALSE(shown.Run(SaveScreenDialog, "")) << c.label;
+    EXPECT_EQ(TextRegion(shown.rig.video, 2, 3, 79, 3), c.field + std::string(78 - Cp437(c.field).size(), ' ') + "\n")
+        << c.label;
+
+    Scene saved({}, c.current, 1);
+    saved.rig.Keys(c.typed);
+    ASSERT_TRUE(saved.Run(SaveScreenDialog, "Enter Enter")) << c.label;
+    EXPECT_EQ(saved.rig.ed.state.fileName, c.used) << c.label;
+    EXPECT_EQ(saved.dir.Listing(), c.used + "\n") << c.label;
+    EXPECT_TRUE(saved.dir.Read(c.used) == saved.design) << c.label;
+  }
+}
+
 // The number field holds five positions and shows the current number right-aligned in
 // them; a digit typed first replaces it whole, an arrow or Backspace first edits it in place.
 TEST(FileDialogs, TheNumberFieldStoresIntoTheRecordItShows) {
@@ -167,8 +206,8 @@ TEST(FileDialogs, TheNumberFieldStoresIntoTheRecordItShows) {
       {"32767 appended after 32766 records", 32766, 1, "'32767'", 32767, ""},
       {"32768 is past any record", 30, 1, "'32768'", 0, tooLarge},
       {"99999 is past any record", 30, 1, "'99999'", 0, tooLarge},
-      {"digits apart make no number", 30, 1, "Right 2", 0,
-       "Screen number not a whole number - press any key."},
+      {"digits apart make no number, which no record has", 30, 1, "Right 2", 0,
+       "Screen number too small: Screens are numbered from 1 - press any key."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -300,6 +339,43 @@ TEST(FileDialogs, RefuseAndFailWithTheirMessageAndChangeNothing) {
     EXPECT_EQ(after.Kept(), after.before) << c.label << ": state and files unchanged";
     EXPECT_EQ(after.rig.Cursor(), kCursorAtOpen) << c.label;
   }
+}
+
+// True once /proc/locks shows a process waiting for the flock of the file `fd` names.
+bool WaitForLockWaiter(int fd) {
+  struct stat st {};
+  fstat(fd, &st);
+  const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+  for (int tries = 0; tries < 5000; ++tries) {
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+      if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// Another program appends screen 6 while this save of screen 6 waits for the file's lock:
+// the test holds the lock, and appends once the save is seen waiting for it.
+TEST(FileDialogs, SaveRefusesAnAppendThatAnotherProgramMadeFirst) {
+  Scene scene({{"RACE.SCR", Records(5)}});
+  const int held = open(scene.dir.Path("RACE.SCR").c_str(), O_RDWR);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  bool stoppedInAPanel = false;
+  std::thread save([&] { stoppedInAPanel = !scene.Run(SaveScreenDialog, "'RACE.SCR' Enter 6 Enter"); });
+  const bool waited = WaitForLockWaiter(held);
+  const std::string theirs = Record('T', 0x4F);
+  if (waited) {
+    EXPECT_EQ(pwrite(held, theirs.data(), theirs.size(), 5 * 4000), 4000);
+  }
+  close(held);
+  save.join();
+  ASSERT_TRUE(waited) << "the save never waited for the lock";
+  EXPECT_TRUE(stoppedInAPanel);
+  EXPECT_EQ(scene.Message(), "Screen 6 was just added by another program - press any key");
+  EXPECT_TRUE(scene.dir.Read("RACE.SCR") == Records(5) + theirs) << "the other program's screen stands";
+  EXPECT_EQ(scene.rig.ed.state.fileName, "") << "and the save changed nothing";
 }
 
 TEST(FileDialogs, EscInEitherFieldChangesNothing) {

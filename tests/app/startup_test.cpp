@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "support/editor_rig.h"
 #include "support/key_script.h"
@@ -93,22 +94,29 @@ TEST(StartUp, WithoutAHelpFileGoesStraightToTheReadDialog) {
 TEST(StartUp, FindsTheHelpFileInItsDirectoriesAfterTheCurrentOne) {
   struct Case {
     const char* label;
-    bool inCurrent;
+    std::optional<std::string> inCurrent;  // the current directory's help file, if any
     char firstPage;
   };
-  const Case cases[] = {{"only in a help directory", false, 'h'}, {"the current directory wins", true, '1'}};
+  const Case cases[] = {
+      {"only in a help directory", std::nullopt, 'h'},
+      {"the current directory wins", kHelpFile, '1'},
+      {"an empty one in the current directory is passed over", "", 'h'},
+      {"so is one of three records", kHelpFile.substr(0, 12000), 'h'},
+      {"and one a byte short of four", kHelpFile.substr(0, 15999), 'h'},
+  };
   for (const Case& c : cases) {
     TempDir dir;
     TempDir elsewhere;
     dir.Enter();
     elsewhere.Write("Help16.Vor", Record('h', 0x1F) + kHelpFile.substr(4000));
-    if (c.inCurrent) dir.Write("Help16.Vor", kHelpFile);
+    if (c.inCurrent) dir.Write("Help16.Vor", *c.inCurrent);
     EditorRig rig({}, ScriptedConsole::RecordingExecutor(0), kHeapBytes,
                   HelpLocations{{dir.Path("missing"), elsewhere.Path("")}});
     rig.Keys("x");
     rig.Start();
     EXPECT_TRUE(rig.ed.state.helpLoaded) << c.label;
     EXPECT_EQ(rig.ed.state.images[2]->bytes[0], c.firstPage) << c.label;
+    EXPECT_TRUE(Image(rig.ed.state.panelImage()) == kHelpFile.substr(12000)) << c.label << ": the opening screen";
   }
 }
 
@@ -164,6 +172,8 @@ TEST(StartUp, AnUnusableFileOrNumberStartsUntitledWithTheReadDialog) {
       {"screens.scr", "2x"},  {"screens.scr", "0"},     {"screens.scr", "-1"},
       {"screens.scr", "40000"}, {"screens.scr", ""},    {"missing.scr", "1"},
       {"SCREENS.SCR", "1"},
+      // Only a record the file holds whole, as the read dialog allows.
+      {"screens.scr", "4"},     {"screens.scr", "32767"}, {"short.scr", "1"},
   };
   for (const auto& params : cases) {
     const std::string label = params[0] + " " + params[1];
@@ -171,6 +181,7 @@ TEST(StartUp, AnUnusableFileOrNumberStartsUntitledWithTheReadDialog) {
     dir.Enter();
     dir.Write("Help16.Vor", kHelpFile);
     dir.Write("screens.scr", Records(3));
+    dir.Write("short.scr", Records(1).substr(0, 3999));
     EditorRig rig(params);
     EXPECT_FALSE(rig.RunMain()) << label;
     const EditorState& st = rig.ed.state;

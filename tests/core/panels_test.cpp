@@ -39,7 +39,8 @@ struct PanelScene {
   std::string design;
 };
 
-std::string Inside(const std::string& text) { return "║" + text + std::string(78 - text.size(), ' ') + "║\n"; }
+// One row between the frame's sides; `text` is UTF-8, one glyph a cell.
+std::string Inside(const std::string& text) { return "║" + text + std::string(78 - Cp437(text).size(), ' ') + "║\n"; }
 
 TEST(StatusPanel, ShowsFileScreenAndCursor) {
   struct Case {
@@ -55,6 +56,10 @@ TEST(StatusPanel, ShowsFileScreenAndCursor) {
        "Currently editing: BIG.SCR, Screen 123 of 150"},
       {"a long name is clipped at the frame", std::string(70, 'N'), 2, 9,
        "Currently editing: " + std::string(59, 'N')},
+      {"a UTF-8 name shows as its code page glyphs", "café ü.scr", 1, 1,
+       "Currently editing: café ü.scr, Screen  1 of  1"},
+      {"a byte that is not UTF-8 and a character the code page lacks show as ?", "bad\xff€.scr", 1, 1,
+       "Currently editing: bad??.scr, Screen  1 of  1"},
   };
   for (const Case& c : cases) {
     PanelScene scene;

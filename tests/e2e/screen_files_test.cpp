@@ -12,22 +12,9 @@
 namespace vorlay::e2e {
 namespace {
 
-// A design in which every cell differs from its neighbours: printable characters, every
-// attribute (blink included) somewhere on the screen.
-std::string Design() {
-  return ScreenRecord([](int x, int y) {
-    return std::make_pair(static_cast<std::uint8_t>(33 + (x * 7 + y * 13) % 90),
-                          static_cast<std::uint8_t>((x * 5 + y * 3) % 256));
-  });
-}
-
-bool WaitForScreen(TmuxSession& term, const std::string& record) {
-  return WaitUntil([&] { return ScreenMismatches(term.Cells(), record).empty(); }, kPatience);
-}
-
 TEST(ScreenFiles, AltWSavesTheScreenAndAltRReadsItBack) {
   TmuxSession term;
-  std::string design = Design();
+  std::string design = DistinctDesign();
   term.Dir().Write("design.vor", design);
   term.StartEditor({"design.vor", "1"});
   ASSERT_TRUE(WaitForScreen(term, design)) << "the record named on the command line\n"
@@ -68,7 +55,7 @@ TEST(ScreenFiles, AltWSavesTheScreenAndAltRReadsItBack) {
   term.Type("x");
   EXPECT_TRUE(WaitForScreen(term, design)) << "the panel closes, and the key only closed it\n"
                                            << ScreenMismatches(term.Cells(), design);
-  EXPECT_EQ(term.Dir().Read("design.vor"), Design()) << "the file read at start-up is untouched";
+  EXPECT_EQ(term.Dir().Read("design.vor"), DistinctDesign()) << "the file read at start-up is untouched";
 }
 
 TEST(ScreenFiles, F1PagesThroughTheThreeHelpPagesAndAnyKeyReturns) {

@@ -32,7 +32,8 @@ void StartAt(TmuxSession& term, int x, int y) {
 
 TEST(Tools, AltBAndAltFRecolourTheCellsOfTheCurrentAttribute) {
   TmuxSession term;
-  // "Yellow" in yellow on black (0Eh, the start-up current attribute) on a grey screen.
+  // "Yellow" in yellow on black (0Eh, under the cursor at start-up and so the current
+  // attribute) on a grey screen.
   const std::string word = "Yellow";
   term.Dir().Write("design.vor", ScreenRecord([&](int x, int y) {
     const bool inWord = y == 13 && x >= 40 && x < 40 + static_cast<int>(word.size());
@@ -133,6 +134,45 @@ TEST(Tools, AltLWritesLargeLettersWithAShadowAfterCtrlS) {
   EXPECT_EQ(LetterCell(term, 41, 9), LargeLetter('A', false));
   EXPECT_EQ(LetterCell(term, 49, 9), LargeLetter('B', true));
   EXPECT_EQ(term.Cell(57, 16).bg, kBlack) << "the marker is gone";
+}
+
+// A FIGlet font two rows tall at full width: each letter its character beside '^' over
+// the same beside '_'.
+std::string PairsFont() {
+  std::string font = "flf2a$ 2 2 4 -1 0\n";
+  for (int code = ' '; code <= '~'; ++code) {
+    const char c = code == ' ' ? '$' : static_cast<char>(code);
+    font += std::string{c, '^', '@', '\n', c, '_', '@', '@', '\n'};
+  }
+  for (int german = 0; german < 7; ++german) font += "@\n@@\n";
+  return font;
+}
+
+TEST(Tools, AltTLettersTheTextTypedInAFontOfTheFontsFolder) {
+  TmuxSession term;
+  term.Dir().Write("pairs.flf", PairsFont());
+  std::string narrow = "flf2a$ 1 1 2 -1 0\n";
+  for (int letter = 0; letter < 95 + 7; ++letter) narrow += "x@\n";
+  term.Dir().Write("narrow.flf", narrow);
+  term.StartEditor({"--fonts=" + term.Dir().Path()});
+  term.MoveCursor(10, 5);
+  term.Keys({"M-t"});
+  ASSERT_TRUE(term.WaitForText("Lettering: choose a font")) << term.Screen();
+  EXPECT_NE(term.Row(2).find("narrow"), std::string::npos) << term.Screen();
+  EXPECT_NE(term.Row(3).find("pairs"), std::string::npos) << term.Screen();
+  term.Keys({"Down", "Enter"});
+  ASSERT_TRUE(term.WaitForRow(1, "")) << "the panel is gone\n" << term.Screen();
+  term.Type("Hi!");
+  ASSERT_TRUE(term.WaitForRow(5, kTo10 + "H^i^!^")) << term.Screen();
+  term.Keys({"BSpace"});
+  ASSERT_TRUE(term.WaitForRow(5, kTo10 + "H^i^")) << term.Screen();
+  term.Keys({"Enter"});
+  EXPECT_EQ(term.Row(6), kTo10 + "H_i_");
+  // The current attribute, which start-up takes from the cell under the cursor: 07h.
+  EXPECT_EQ(term.Cell(10, 5).fg, 7) << "in the current attribute";
+  ASSERT_TRUE(term.WaitForCursor(14, 5)) << "where the next letter would go";
+  term.Type("x");
+  EXPECT_TRUE(term.WaitForRow(5, kTo10 + "H^i^x")) << "back in the edit loop\n" << term.Screen();
 }
 
 TEST(Tools, AltUShowsTheMarkersCoordinatesAndPlacesACharacter) {

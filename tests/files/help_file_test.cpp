@@ -30,8 +30,8 @@ TEST(HelpFile, HoldsThreePagesAndTheOpeningScreen) {
   const std::string pages = TextOf(file, 1) + TextOf(file, 2) + TextOf(file, 3);
   // Every key the editor and its tools answer to.
   for (const char* keyName :
-       {"Alt-B", "Alt-F", "Alt-W", "Alt-R", "Alt-U", "Alt-L", "Alt-C", "Alt-Q", "Alt-X", "F1", "F2",
-        "F3", "F5", "F7", "F9", "F10", "Ctrl-S", "Ctrl-←", "Backspace", "Enter", "Tab", "Esc",
+       {"Alt-B", "Alt-F", "Alt-W", "Alt-R", "Alt-E", "Alt-I", "Alt-U", "Alt-L", "Alt-T", "Alt-C", "Alt-Q", "Alt-X",
+        "F1", "F2", "F3", "F5", "F7", "F9", "F10", "Ctrl-S", "Ctrl-←", "Backspace", "Enter", "Tab", "Esc",
         "Space", "Home", "End", "PgUp", "PgDn", "←", "→", "↑", "↓", "F2 or <", "Ctrl-Z", "Ctrl-Y"}) {
     EXPECT_NE(pages.find(Cp437(keyName)), std::string::npos) << keyName;
   }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -205,9 +206,10 @@ TEST(StoreScreen, WritesOneRecordInPlaceAndNothingElse) {
       {"missing directory creates nothing", "nodir/x.scr", 1, 3, "", ""},
       {"path under a regular file", "plain/x.scr", 1, 3, "", ""},
       {"directory as the name", "sub", 1, 5, "", ""},
-      {"FIFO without a reader", "fifo", 1, 31, "", ""},
+      {"FIFO without a reader", "fifo", 1, 5, "", ""},
       {"/dev/full is refused before any write", "/dev/full", 1, 5, "", ""},
       {"record 0", "one.scr", 0, 25, "", ""},
+      {"a record past a gap, judged again under the lock", "one.scr", 3, 25, "", ""},
       {"empty name", "", 1, 2, "", ""},
       {"name longer than a path may be", kTooLong, 1, 3, "", ""},
   };
@@ -217,7 +219,7 @@ TEST(StoreScreen, WritesOneRecordInPlaceAndNothingElse) {
     MakeWorld(dir);
     std::map<std::string, std::string> expected = Disk(dir);
     if (!c.changedFile.empty()) expected[c.changedFile] = c.changedTo;
-    EXPECT_EQ(StoreScreen(video, NameIn(dir, c.name), c.n), c.error) << c.label;
+    EXPECT_EQ(StoreScreen(video, NameIn(dir, c.name), c.n, RecordFit::kFits), c.error) << c.label;
     EXPECT_TRUE(Disk(dir) == expected) << c.label;
   }
 }
@@ -227,7 +229,7 @@ TEST(StoreScreen, RefusesAFifoWithAReaderBeforeWritingToIt) {
   MakeWorld(dir);
   const int reader = open(dir.Path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_EQ(StoreScreen(DisplayShowing('D', 0x1E), dir.Path("fifo"), 1), 5);
+  EXPECT_EQ(StoreScreen(DisplayShowing('D', 0x1E), dir.Path("fifo"), 1, RecordFit::kFits), 5);
   char byte = 0;
   EXPECT_LE(read(reader, &byte, 1), 0) << "a byte reached the FIFO";
   close(reader);
@@ -240,25 +242,66 @@ std::int16_t StoreUnderSizeLimit(const std::string& name, std::uint16_t n, rlim_
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit size{limit, limit};
     setrlimit(RLIMIT_FSIZE, &size);
-    _exit(StoreScreen(DisplayShowing('D', 0x1E), name, n));
+    _exit(StoreScreen(DisplayShowing('D', 0x1E), name, n, RecordFit::kFits));
   }
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? static_cast<std::int16_t>(WEXITSTATUS(status)) : -1;
 }
 
-TEST(StoreScreen, AFullDiskIsAShortWrite) {
+TEST(StoreScreen, AWriteThatFailsPartWayLeavesTheFileAsItWas) {
   struct Case {
     const char* label;
+    std::string file;
+    std::uint16_t n;
     rlim_t limit;
   };
-  const Case cases[] = {{"no room at all", 4000}, {"room for half a record", 6000}};
+  const Case cases[] = {
+      {"append with no room at all", Records(1), 2, 4000},
+      {"append with room for half a record", Records(1), 2, 6000},
+      {"overwrite of record 3 cut off inside it", Records(3), 3, 11 * 1024},
+      {"overwrite of a part record, cut off past its end", kOneAndHalf, 2, 7000},
+  };
   for (const Case& c : cases) {
     TempDir dir;
-    dir.Write("one.scr", Records(1));
-    EXPECT_EQ(StoreUnderSizeLimit(dir.Path("one.scr"), 2, c.limit), 6) << c.label;
-    EXPECT_TRUE(dir.Read("one.scr").substr(0, 4000) == Records(1)) << c.label;
+    dir.Write("screens.scr", c.file);
+    EXPECT_EQ(StoreUnderSizeLimit(dir.Path("screens.scr"), c.n, c.limit), 6) << c.label;
+    const std::string after = dir.Read("screens.scr");
+    EXPECT_EQ(after.size(), c.file.size()) << c.label;
+    EXPECT_TRUE(after == c.file) << c.label << ": the old bytes are back";
   }
+}
+
+// Two programs both found 5 records and append record 6. The test holds the file's lock
+// while both start, so both stores wait for it and run one after the other.
+TEST(StoreScreen, OfTwoAppendsOfTheSameRecordTheSecondIsRefused) {
+  TempDir dir;
+  const std::string race = dir.Path("race.scr");
+  dir.Write("race.scr", Records(5));
+  const int held = open(race.c_str(), O_RDWR);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  std::map<pid_t, char> designs;
+  for (const char design : {'P', 'Q'}) {
+    const pid_t child = fork();
+    if (child == 0) {
+      close(held);  // the lock belongs to the open file, which a child would share
+      _exit(StoreScreen(DisplayShowing(design, 0x1E), race, 6, RecordFit::kAppends));
+    }
+    designs[child] = design;
+  }
+  close(held);  // releases the lock
+  std::map<int, std::string> results;
+  for (const auto& [child, design] : designs) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    results[WEXITSTATUS(status)] += design;
+  }
+  ASSERT_EQ(results.size(), 2U) << "one store wins and one is refused";
+  ASSERT_EQ(results[dos::kOk].size(), 1U);
+  ASSERT_EQ(results[dos::kFileExists].size(), 1U);
+  EXPECT_TRUE(dir.Read("race.scr") == Records(5) + Record(results[dos::kOk][0], 0x1E))
+      << "the winner's record stands, not written over";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct Outcome {
 // Runs InputField at (25, 4) on a row of dots in 07h, typing in 1Eh. Fails the test if
 // the field asks for more keys than the script holds or leaves keys unread.
 Outcome RunField(std::string_view templ, std::string_view keys,
-                 ScreenLib::FieldStart start = ScreenLib::FieldStart::kEditShown) {
+                 ScreenLib::FieldStart start = ScreenLib::FieldStart::kEditInPlace) {
   ScreenRig rig;
   Put(rig.video, 1, kFieldY, std::string(80, '.'));
   PushKeys(rig.console, keys);
@@ -115,6 +115,33 @@ TEST(InputField, EditsTheFieldAndEndsOnATerminatingKey) {
   }
 }
 
+TEST(InputField, TheFirstCharacterTypedOverASuggestionReplacesItWhole) {
+  struct Row {
+    const char* name;
+    const char* templ;
+    const char* keys;
+    const char* result;
+    const char* field;
+    const char* attrs;
+  };
+  const Row rows[] = {
+      {"a character blanks the whole field first", "CCC", "x Enter", "x  ", "x  ", "1E1E1E"},
+      {"only the first one does", "CCC", "'xy' Enter", "xy ", "xy ", "1E1E1E"},
+      {"Enter first keeps the suggestion", "CCC", "Enter", "   ", "...", "070707"},
+      {"an arrow first edits it in place", "CCC", "Right x Enter", " x ", ".x.", "071E07"},
+      {"Backspace first edits it in place", "CCC", "Backspace x Enter", "  x", "..x", "07071E"},
+      {"a key the field refuses leaves it standing", "II", "'x1' Enter", "1 ", "1 ", "1E1E"},
+      {"other extended keys leave it standing", "CC", "Home y Enter", "y ", "y ", "1E1E"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Outcome out = RunField(row.templ, row.keys, ScreenLib::FieldStart::kFirstKeyReplaces);
+    EXPECT_EQ(out.result, row.result);
+    EXPECT_EQ(out.field, row.field);
+    EXPECT_EQ(out.attrs, row.attrs);
+  }
+}
+
 TEST(InputField, EachTemplateCharacterAcceptsItsKeysOnly) {
   struct Row { const char* templ; const char* accepted; const char* refused; };
   const Row rows[] = {
@@ -137,39 +164,6 @@ TEST(InputField, EachTemplateCharacterAcceptsItsKeysOnly) {
         EXPECT_EQ(out.attrs, accept ? "1E" : "07");
       }
     }
-  }
-}
-
-// The dots stand for a value shown in the field before it starts.
-TEST(InputField, TypingFirstReplacesTheShownValueWhenAskedTo) {
-  struct Row {
-    const char* name;
-    const char* templ;
-    const char* keys;
-    const char* result;
-    int position;
-    const char* field;
-    const char* attrs;
-  };
-  const Row rows[] = {
-      {"a first digit blanks the field, then stands first", "IIIII", "7 Enter", "7    ", 2, "7    ",
-       "1E1E1E1E1E"},
-      {"the digits after it follow it", "IIIII", "'115' Enter", "115  ", 4, "115  ", "1E1E1E1E1E"},
-      {"a refused key first does not count", "IIIII", "x 7 Enter", "7    ", 2, "7    ",
-       "1E1E1E1E1E"},
-      {"an arrow first edits in place", "IIIII", "Left 7 Enter", "    7", 1, "....7", "070707071E"},
-      {"Backspace first edits in place", "IIIII", "Backspace 7 Enter", "    7", 1, "....7",
-       "070707071E"},
-      {"template blanks are blanked too", "I I", "4 Enter", "4  ", 3, "4  ", "1E1E1E"},
-      {"Enter alone leaves the shown value", "IIIII", "Enter", "     ", 1, ".....", "0707070707"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const Outcome out = RunField(row.templ, row.keys, ScreenLib::FieldStart::kTypingReplaces);
-    EXPECT_EQ(out.result, row.result);
-    EXPECT_EQ(out.position, row.position);
-    EXPECT_EQ(out.field, row.field);
-    EXPECT_EQ(out.attrs, row.attrs);
   }
 }
 

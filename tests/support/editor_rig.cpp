@@ -9,10 +9,10 @@
 namespace vorlay::test {
 
 EditorRig::EditorRig(std::vector<std::string> params, ProgramExecutor executor,
-                     std::size_t heapBytes, HelpLocations help)
+                     std::size_t heapBytes, HelpLocations help, FontLocations fonts)
     : console(video, std::move(executor)),
       heap(heapBytes),
-      ed(video, console, heap, std::move(params), std::move(help)) {}
+      ed(video, console, heap, std::move(params), std::move(help), std::move(fonts)) {}
 
 void EditorRig::Start() {
   if (!AllocateImages(ed)) throw std::runtime_error("the test heap is too small for the images");

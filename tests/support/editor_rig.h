@@ -18,7 +18,8 @@ namespace vorlay::test {
 struct EditorRig {
   explicit EditorRig(std::vector<std::string> params = {},
                      ProgramExecutor executor = ScriptedConsole::RecordingExecutor(0),
-                     std::size_t heapBytes = kHeapBytes, HelpLocations help = {});
+                     std::size_t heapBytes = kHeapBytes, HelpLocations help = {},
+                     FontLocations fonts = {});
 
   // Allocates the images and runs InitEditor as Main does, with no keys waiting.
   void Start();

@@ -104,18 +104,13 @@ void PutCell(Video& video, int x, int y, std::uint8_t ch, std::uint8_t attr) {
 }
 
 std::string Cp437(std::string_view utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    const auto code = Cp437FromUnicode(cp);
-    if (!code) throw std::invalid_argument("no CP437 code for a glyph in a test fixture");
-    out += static_cast<char>(*code);
-    i += static_cast<std::size_t>(length);
+  const Cp437Text text = Cp437FromUtf8(utf8);
+  for (std::size_t i = 0; i < text.codes.size(); ++i) {
+    if (text.codes[i] == '?' && text.sources[i] != "?") {
+      throw std::invalid_argument("no CP437 code for a glyph in a test fixture");
+    }
   }
-  return out;
+  return text.codes;
 }
 
 }  // namespace vorlay::test

@@ -208,9 +208,11 @@ TEST(FrameWriter, TheHighlightIsReverseVideoOverTheCellsOwnLook) {
 
 TEST(FrameWriter, TheSizeMessageShowsOnceForEachSizeAndTheScreenComesBackWhole) {
   Shown shown;
-  EXPECT_EQ(shown.writer.SizeMessage(60, 20), "{0}{clear}Please make the terminal at least 80x25 (it is 60x20)");
+  EXPECT_EQ(shown.writer.SizeMessage(60, 20),
+            "{0}{clear}Please make the terminal at least 80x25 (it is 60x20){M 1,2}Ctrl-C, or Alt-X then Y, quits");
   EXPECT_EQ(shown.writer.SizeMessage(60, 20), "");
-  EXPECT_EQ(shown.writer.SizeMessage(20, 5), "{0}{clear}Please make the term");
+  EXPECT_EQ(shown.writer.SizeMessage(20, 5), "{0}{clear}Please make the term{M 1,2}Ctrl-C, or Alt-X the");
+  EXPECT_EQ(shown.writer.SizeMessage(90, 1), "{0}{clear}Please make the terminal at least 80x25 (it is 90x1)");
   EXPECT_EQ(shown.Next(), "{0}{F 7}{B 0}{clear}{M 40,13}");
 }
 

@@ -23,8 +23,24 @@ std::vector<std::string> ChildEnvironment(const PtyOptions& options) {
   for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   }
-  env.insert(env.end(), options.environment.begin(), options.environment.end());
+  for (const std::string& entry : options.env) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(env, [&](const std::string& old) { return old.starts_with(name); });
+    env.push_back(entry);
+  }
   return env;
+}
+
+// The modes a new pseudo-terminal starts in, so that the program's start is known exactly.
+termios FreshModes() {
+  int master = -1;
+  int slave = -1;
+  termios modes{};
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
+  tcgetattr(slave, &modes);
+  close(slave);
+  close(master);
+  return modes;
 }
 
 std::vector<char*> Pointers(const std::vector<std::string>& strings) {
@@ -43,7 +59,8 @@ PtyProgram::PtyProgram(const PtyOptions& options) : screen_(options.width, optio
   const std::vector<std::string> env = ChildEnvironment(options);
   const std::vector<char*> argv = Pointers(options.argv);
   const std::vector<char*> envp = Pointers(env);
-  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  startModes_ = FreshModes();
+  pid_ = forkpty(&master_, nullptr, &startModes_, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
     if (chdir(options.directory.c_str()) != 0) _exit(126);
@@ -111,6 +128,24 @@ std::optional<int> PtyProgram::WaitForExit(std::chrono::milliseconds timeout) {
     }
   }
   return status_;
+}
+
+void PtyProgram::Signal(int signal) { kill(pid_, signal); }
+
+// The master side answers for the terminal's modes and foreground on Linux.
+termios PtyProgram::Modes() const {
+  termios modes{};
+  tcgetattr(master_, &modes);
+  return modes;
+}
+
+pid_t PtyProgram::ForegroundGroup() const { return tcgetpgrp(master_); }
+
+std::string ModesText(const termios& modes) {
+  std::string text = "iflag " + std::to_string(modes.c_iflag) + " oflag " + std::to_string(modes.c_oflag) +
+                     " cflag " + std::to_string(modes.c_cflag) + " lflag " + std::to_string(modes.c_lflag) + " cc";
+  for (const cc_t cc : modes.c_cc) text += " " + std::to_string(cc);
+  return text + " speed " + std::to_string(cfgetispeed(&modes)) + "/" + std::to_string(cfgetospeed(&modes));
 }
 
 }  // namespace vorlay::e2e

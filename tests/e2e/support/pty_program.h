@@ -4,6 +4,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <functional>
@@ -23,7 +24,8 @@ struct PtyOptions {
   std::string term = "xterm-256color";
   int width = 80;
   int height = 25;
-  std::vector<std::string> environment;  // more "NAME=value" entries
+  // "NAME=value" entries added to the environment, or replacing the one of that name.
+  std::vector<std::string> env;
 };
 
 class PtyProgram {
@@ -41,6 +43,14 @@ class PtyProgram {
   bool ReadUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kPatience);
   // The exit status once the program ended (128 + n for a signal), or nothing by the deadline.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = kPatience);
+  void Signal(int signal);
+  pid_t Pid() const { return pid_; }
+
+  // The terminal's modes as the program found them, and as they are now.
+  const termios& StartModes() const { return startModes_; }
+  termios Modes() const;
+  // The process group in the terminal's foreground.
+  pid_t ForegroundGroup() const;
 
   const VtermScreen& Screen() const { return screen_; }
   const std::string& Output() const { return output_; }
@@ -52,8 +62,12 @@ class PtyProgram {
   pid_t pid_ = -1;
   int master_ = -1;
   std::optional<int> status_;
+  termios startModes_{};
   std::string output_;
   VtermScreen screen_;
 };
+
+// Terminal modes as text, so that a test's failure message shows what differs.
+std::string ModesText(const termios& modes);
 
 }  // namespace vorlay::e2e

@@ -23,4 +23,13 @@ inline std::string ScreenRecord(const CellRule& rule) {
   return record;
 }
 
+// A design in which every cell differs from its neighbours: printable characters (none
+// of the codes an ANSI file cannot carry), every attribute, blink included, somewhere.
+inline std::string DistinctDesign() {
+  return ScreenRecord([](int x, int y) {
+    return std::make_pair(static_cast<std::uint8_t>(33 + (x * 7 + y * 13) % 90),
+                          static_cast<std::uint8_t>((x * 5 + y * 3) % 256));
+  });
+}
+
 }  // namespace vorlay::e2e

@@ -82,4 +82,8 @@ std::string RecordMismatches(std::string_view got, std::string_view want, int li
   return report;
 }
 
+bool WaitForScreen(TmuxSession& term, std::string_view record) {
+  return WaitUntil([&] { return ScreenMismatches(term.Cells(), record).empty(); }, kPatience);
+}
+
 }  // namespace vorlay::e2e

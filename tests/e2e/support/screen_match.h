@@ -21,6 +21,9 @@ TermCell ExpectedLook(std::uint8_t code, std::uint8_t attr);
 std::string ScreenMismatches(const std::vector<std::vector<TermCell>>& screen, std::string_view record,
                              int limit = 10);
 
+// Waits (kPatience) until the terminal shows the record exactly.
+bool WaitForScreen(TmuxSession& term, std::string_view record);
+
 // The cells in which two records differ (at most `limit`), or that a size differs;
 // empty when they are the same bytes.
 std::string RecordMismatches(std::string_view got, std::string_view want, int limit = 10);

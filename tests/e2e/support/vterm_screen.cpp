@@ -13,6 +13,20 @@ int ColourIndex(const VTermColor& colour, bool isForeground) {
   return -2;  // a direct colour: never sent by our program
 }
 
+// Only the alternate screen's switch is followed; the user data is the flag it sets.
+int FollowAlternateScreen(VTermProp prop, VTermValue* value, void* alternate) {
+  if (prop == VTERM_PROP_ALTSCREEN) *static_cast<bool*>(alternate) = value->boolean != 0;
+  return 1;
+}
+
+VTermScreenCallbacks FollowingAlternateScreen() {
+  VTermScreenCallbacks callbacks{};
+  callbacks.settermprop = FollowAlternateScreen;
+  return callbacks;
+}
+
+const VTermScreenCallbacks kCallbacks = FollowingAlternateScreen();
+
 }  // namespace
 
 std::string Utf8(char32_t ch) {
@@ -40,6 +54,7 @@ VtermScreen::VtermScreen(int width, int height)
   vterm_set_utf8(vt_, 1);
   screen_ = vterm_obtain_screen(vt_);
   vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_set_callbacks(screen_, &kCallbacks, &alternate_);
   vterm_screen_reset(screen_, 1);
 }
 

@@ -38,6 +38,8 @@ class VtermScreen {
   // UTF-8 text of row y, trailing blanks removed.
   std::string Row(int y) const;
   std::pair<int, int> Cursor() const;
+  // The alternate screen is on.
+  bool AlternateScreen() const { return alternate_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -46,6 +48,7 @@ class VtermScreen {
   int height_;
   VTerm* vt_;
   VTermScreen* screen_;
+  bool alternate_ = false;
 };
 
 // UTF-8 of one code point.

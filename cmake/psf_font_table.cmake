@@ -1,5 +1,7 @@
-# Turns a PSF1 console font into a C++ header holding the 8 bytes of each of codes 0-127.
-# Run at build time: cmake -DFONT=<font.psf[.gz]> -DOUT=<header> -DGZIP=<gzip> -P this file.
+# Turns a PSF1 console font into a C++ header holding the glyphs of its first GLYPHS codes,
+# HEIGHT bytes each, as the array NAME. Run at build time:
+#   cmake -DFONT=<font.psf[.gz]> -DOUT=<header> -DGZIP=<gzip> -DHEIGHT=<rows> -DGLYPHS=<count>
+#         -DNAME=<array name> -P this file
 # PSF1: bytes 36h 04h, a mode byte, the bytes per glyph, then 256 (or 512) glyphs.
 cmake_minimum_required(VERSION 3.25)
 
@@ -10,7 +12,7 @@ if(FONT MATCHES "\\.gz$")
   set(psf "${OUT}.psf")
   execute_process(COMMAND "${GZIP}" -dc "${FONT}" OUTPUT_FILE "${psf}" RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "Cannot decompress the 8x8 font ${FONT}: ${status}")
+    message(FATAL_ERROR "Cannot decompress the font ${FONT}: ${status}")
   endif()
 endif()
 file(READ "${psf}" hex HEX)
@@ -29,23 +31,29 @@ if(NOT magic STREQUAL "3604")
   string(REGEX REPLACE "(..)(..)" "\\1 \\2" magic "${magic}")
   message(FATAL_ERROR "${FONT} is not a PSF1 font: it starts with bytes ${magic}, not 36 04")
 endif()
-if(NOT glyphBytes STREQUAL "08")
-  math(EXPR height "0x${glyphBytes}")
-  message(FATAL_ERROR "${FONT} has glyphs ${height} rows high; the large letters need 8")
+math(EXPR height "0x${glyphBytes}")
+if(NOT height EQUAL HEIGHT)
+  message(FATAL_ERROR "${FONT} has glyphs ${height} rows high; ${NAME} needs ${HEIGHT}")
 endif()
 math(EXPR glyphs "256 << (0x${mode} & 1)")  # mode bit 0: 512 glyphs
-math(EXPR needed "(4 + ${glyphs} * 8) * 2")
+math(EXPR needed "(4 + ${glyphs} * ${HEIGHT}) * 2")
 if(digits LESS needed)
   math(EXPR bytes "${digits} / 2")
-  message(FATAL_ERROR "${FONT} is cut short: ${bytes} bytes for ${glyphs} glyphs of 8 bytes")
+  message(FATAL_ERROR "${FONT} is cut short: ${bytes} bytes for ${glyphs} glyphs of ${HEIGHT} bytes")
 endif()
 
-# Codes 0-127, one glyph of eight bytes a line.
-string(SUBSTRING "${hex}" 8 2048 table)
-string(REGEX REPLACE "(..)(..)(..)(..)(..)(..)(..)(..)"
-       "    0x\\1, 0x\\2, 0x\\3, 0x\\4, 0x\\5, 0x\\6, 0x\\7, 0x\\8,\n" table "${table}")
+# One glyph a line.
+math(EXPR glyphDigits "${HEIGHT} * 2")
+math(EXPR lastCode "${GLYPHS} - 1")
+set(table "")
+foreach(code RANGE ${lastCode})
+  math(EXPR offset "8 + ${code} * ${glyphDigits}")
+  string(SUBSTRING "${hex}" ${offset} ${glyphDigits} glyph)
+  string(REGEX REPLACE "(..)" " 0x\\1," glyph "${glyph}")
+  string(APPEND table "   ${glyph}\n")
+endforeach()
 get_filename_component(source "${FONT}" NAME)
-file(WRITE "${OUT}" "// Built from ${source} at build time: glyphs of codes 0-127, 8 bytes each,
+file(WRITE "${OUT}" "// Built from ${source} at build time: glyphs of codes 0-${lastCode}, ${HEIGHT} bytes each,
 // top pixel row first, bit 7 the leftmost pixel.
 #pragma once
 
@@ -54,7 +62,7 @@ file(WRITE "${OUT}" "// Built from ${source} at build time: glyphs of codes 0-12
 
 namespace vorlay::generated {
 
-inline constexpr std::array<std::uint8_t, 128 * 8> kFont8x8 = {
+inline constexpr std::array<std::uint8_t, ${GLYPHS} * ${HEIGHT}> ${NAME} = {
 ${table}};
 
 }  // namespace vorlay::generated
