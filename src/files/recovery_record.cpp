@@ -2,6 +2,7 @@
 #include "files/recovery_record.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vorlay {
@@ -20,14 +21,21 @@ std::uint64_t Get(std::span<const std::uint8_t> bytes, std::size_t at, int count
   return value;
 }
 
-// CRC-32 as zlib and PNG have it (reflected, polynomial EDB88320h), bit by bit: a few
-// thousand bytes a second need no table, and a build without zlib (the browser's) has it too.
+// CRC-32 as zlib and PNG have it (reflected, polynomial EDB88320h), with its table made at
+// compile time: a build without zlib (the browser's) has it too.
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int bit = 0; bit < 8; ++bit) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    table[n] = c;
+  }
+  return table;
+}();
+
 std::uint32_t Crc(std::span<const std::uint8_t> bytes) {
   std::uint32_t crc = 0xFFFFFFFFu;
-  for (const std::uint8_t byte : bytes) {
-    crc ^= byte;
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
+  for (const std::uint8_t byte : bytes) crc = kCrcTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
   return ~crc;
 }
 
