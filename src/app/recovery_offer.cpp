@@ -15,8 +15,8 @@ namespace vorlay {
 
 namespace {
 
-std::string LocalTime(std::int64_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
+std::string LocalTime(std::int64_t milliseconds) {
+  const std::time_t time = static_cast<std::time_t>(milliseconds / 1000);
   char text[32];
   const std::tm* local = std::localtime(&time);
   if (local == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", local) == 0) return "at an unknown time";

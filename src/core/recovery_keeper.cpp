@@ -14,8 +14,8 @@ bool SameContents(const RecoveryRecord& a, const RecoveryRecord& b) {
          a.screenNumber == b.screenNumber;
 }
 
-std::int64_t SecondsNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+std::int64_t MillisecondsNow() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -50,7 +50,7 @@ void RecoveryKeeper::SafePoint(const Video& video, bool designShown, const std::
   }
   if (!armed_ || !SameContents(design_, kept_)) {
     kept_ = design_;
-    kept_.keptAt = SecondsNow();
+    kept_.keptAt = MillisecondsNow();
     kept_.processId = ProcessId();
     slot_->Keep(kept_);
     armed_ = pending_ = true;

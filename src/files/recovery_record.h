@@ -2,8 +2,8 @@
 // from (a screen file and record, or untitled), when it was kept and by which process.
 // The layout, little-endian: "VORLAYRC", format (2 bytes), the file's whole length (4),
 // cursor column and row (2 each), record number (2), name length (2), time kept in
-// seconds since 1970 (8), process id (4), the 4000 cell bytes, the name, and a CRC-32 of
-// everything before it (4).
+// milliseconds since 1970 (8), process id (4), the 4000 cell bytes, the name, and a CRC-32
+// of everything before it (4).
 #pragma once
 
 #include <cstddef>
@@ -23,7 +23,7 @@ struct RecoveryRecord {
   int cursorY = 1;
   std::string fileName;  // empty: an untitled screen
   std::int16_t screenNumber = 1;
-  std::int64_t keptAt = 0;
+  std::int64_t keptAt = 0;  // milliseconds since 1970: two editors' copies sort apart
   std::int32_t processId = 0;
 };
 
