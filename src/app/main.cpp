@@ -1,11 +1,10 @@
 // Entry point: options, the conversions, the terminal, and the editor's program body.
 #include <cstdio>
 #include <exception>
-#include <string>
-#include <vector>
-
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/export_command.h"

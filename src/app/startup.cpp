@@ -141,7 +141,7 @@ bool InitEditor(Editor& ed) {
   st.helpLoaded = st.charPicked = st.quitRequested = false;
   st.frameStyle = 1;
   ed.console.ClearScreen();
-  TakeAttrUnderCursor(ed);  // the cleared screen's, until the screen start-up settles on
+  TakeAttrUnderCursor(ed);  // the cleared screen's, while the opening screen or an offer shows
   ed.screen.SaveScreen(st.chartImage());
   const std::optional<std::string> helpFile = FindHelpFile(ed);
   st.helpLoaded = helpFile && LoadScreens(*helpFile, 1, 3, st.helpPages()) == dos::kOk;

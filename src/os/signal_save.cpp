@@ -5,15 +5,25 @@
 
 #include <atomic>
 #include <cerrno>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace vorlay {
 
 namespace {
 
+// Every signal whose default ends the process and that can be caught, as the terminal's
+// handlers take them; SIGXFSZ, which the program ignores, ends nothing.
 constexpr int kSignals[] = {SIGHUP,  SIGTERM, SIGINT,  SIGQUIT, SIGSEGV,   SIGBUS,  SIGFPE,
-                            SIGILL,  SIGABRT, SIGTRAP, SIGSYS,  SIGXCPU,   SIGXFSZ, SIGPIPE,
-                            SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF};
+                            SIGILL,  SIGABRT, SIGTRAP, SIGSYS,  SIGXCPU,   SIGPIPE, SIGALRM,
+                            SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
+
+std::vector<int> EndingSignals() {
+  std::vector<int> signals(std::begin(kSignals), std::end(kSignals));
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  return signals;
+}
 
 std::atomic<StandbyFile*> handlerFile{nullptr};
 struct sigaction previous[NSIG];
@@ -42,7 +52,7 @@ SignalSave::SignalSave(StandbyFile& file) {
   if (!handlerFile.compare_exchange_strong(none, &file)) {
     throw std::logic_error("the saving signal handlers are already installed");
   }
-  for (const int signal : kSignals) {
+  for (const int signal : EndingSignals()) {
     struct sigaction before {};
     sigaction(signal, nullptr, &before);
     if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler == SIG_IGN) continue;
@@ -62,7 +72,7 @@ SignalSave::SignalSave(StandbyFile& file) {
 }
 
 SignalSave::~SignalSave() {
-  for (const int signal : kSignals) {
+  for (const int signal : EndingSignals()) {
     if (installed[signal]) sigaction(signal, &previous[signal], nullptr);
     installed[signal] = false;
   }

@@ -1,6 +1,6 @@
 // Writes a standby file at once when a signal would end the process: hang-up, terminate,
 // interrupt and quit, the crash signals, and the other signals whose default ends the
-// process. The handler writes, then does what was installed before it (the terminal's
+// process, the real-time ones included. The handler writes, then does what was installed before it (the terminal's
 // own handler, or the default action), so it sits on top of whatever else handles them.
 // A signal that was ignored stays ignored.
 #pragma once
