@@ -10,6 +10,7 @@
 #include "support/editor_rig.h"
 #include "support/key_script.h"
 #include "support/snapshot.h"
+#include "support/temp_dir.h"
 
 namespace vorlay::test {
 namespace {
@@ -97,6 +98,28 @@ TEST(SessionListener, TheMarkedBlockIsHighlightedWhileMarkingAndTheCellsStayAsTh
       EXPECT_EQ(ScreenBytes(listened.rig.video), cells) << c.keys << ": marking changes no cell";
     }
   }
+}
+
+// The mark in column 63 of the information row: whether the design differs from what was
+// last saved, read or started with.
+TEST(SessionListener, TheUnsavedMarkFollowsEditsSavesAndUndo) {
+  TempDir dir;
+  dir.Enter();
+  dir.Write("T.SCR", Records(2));
+  Listened listened;
+  EditorState& st = listened.rig.ed.state;
+  st.fileName = "T.SCR";
+  st.screenNumber = 1;
+  listened.rig.ed.recovery.MarkSaved(listened.rig.video);  // as the program body does
+  auto mark = [&](std::string_view keys) { return static_cast<char>((*listened.After(keys).infoRow)[2 * 62]); };
+  EXPECT_EQ(mark(""), ' ');
+  EXPECT_EQ(mark("'x'"), '*');
+  EXPECT_EQ(mark("F3 AltW"), ' ') << "updated in its record from the status panel";
+  EXPECT_EQ(mark("'y'"), '*');
+  EXPECT_EQ(mark("CtrlZ"), ' ') << "back as it was saved";
+  EXPECT_EQ(mark("CtrlZ"), '*') << "before the save";
+  EXPECT_EQ(mark("AltW Enter Enter"), ' ') << "saved through the dialog";
+  EXPECT_EQ(mark("AltR Enter 2 Enter"), ' ') << "a record read";
 }
 
 }  // namespace
