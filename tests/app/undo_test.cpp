@@ -32,11 +32,13 @@ void PrintTo(const Moment& m, std::ostream* out) {
 Moment Now(const EditorRig& rig) { return {ScreenBytes(rig.video), rig.Cursor(), rig.ed.state.currentAttr}; }
 
 // An editor in the edit loop over the busy screen, the cursor at (20,10), the current
-// attribute that of the cell under it, and T.SCR (three records) in its directory.
+// attribute that of the cell under it, and T.SCR (three records) and T.BIN (one screen of
+// the 80-column format) in its directory.
 struct Busy {
   Busy() {
     dir.Enter();
     dir.Write("T.SCR", Records(3));
+    dir.Write("T.BIN", Record('i', 0x1E));
     rig.Start();
     FillBusyScreen(rig.video);
     rig.console.PlaceCursor(20, 10);
@@ -73,6 +75,7 @@ TEST(Undo, EachKindOfCommandIsOneStepThatUndoesAndRedoesWhole) {
       {"coordinate placements", "AltU Right 'x' Down 'y' Enter"},
       {"clearing the screen", "AltC y"},
       {"a record read", "AltR 'T.SCR' Enter 2 Enter"},
+      {"an import", "AltI 'T.BIN' Enter Enter"},
       {"the background of the whole screen", "AltB Down Enter"},
       {"the foreground of the whole screen", "AltF Left Enter"},
   };
@@ -132,7 +135,7 @@ TEST(Undo, NeverTouchesAFileOrTheCurrentRecord) {
   const std::string file = busy.dir.Read("T.SCR");
   busy.Keys("CtrlZ CtrlZ CtrlZ");
   EXPECT_TRUE(busy.dir.Read("T.SCR") == file);
-  EXPECT_EQ(busy.dir.Listing(), "T.SCR\n");
+  EXPECT_EQ(busy.dir.Listing(), "T.BIN\nT.SCR\n");
   const EditorState& st = busy.rig.ed.state;
   EXPECT_EQ(st.fileName, "T.SCR");
   EXPECT_EQ(st.screenNumber, 2);
