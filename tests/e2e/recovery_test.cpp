@@ -66,6 +66,14 @@ std::string Typed(std::string design, std::string_view text) {
   return design;
 }
 
+// The editor on the design, with an "a" typed at (40,13) and its first copy written.
+void StartWithAChangeKept(TmuxSession& term) {
+  term.Dir().Write("design.vor", Design());
+  term.StartEditor({"design.vor", "1"});
+  term.Type("a");
+  ASSERT_TRUE(WaitForKept(StateDirectory(term), "a", 40, 13)) << "the first change goes at once";
+}
+
 // Restores the offered work and saves it over its own record; gives that record.
 std::string RestoreAndSave(TmuxSession& term) {
   EXPECT_TRUE(term.WaitForText("Unsaved work of design.vor, screen 1, kept ")) << term.Screen();
@@ -85,10 +93,7 @@ class EndingSignal : public testing::TestWithParam<int> {};
 TEST_P(EndingSignal, WritesTheWorkAtOnceAndTheNextStartRestoresTheSame4000Bytes) {
   const int signal = GetParam();
   TmuxSession term;
-  term.Dir().Write("design.vor", Design());
-  term.StartEditor({"design.vor", "1"});
-  term.Type("a");
-  ASSERT_TRUE(WaitForKept(StateDirectory(term), "a", 40, 13)) << "the first change goes at once";
+  ASSERT_NO_FATAL_FAILURE(StartWithAChangeKept(term));
   term.Type("bc");
   const std::string wanted = Typed(Design(), "abc");
   ASSERT_TRUE(WaitUntil([&] { return ScreenMismatches(term.Cells(), wanted).empty(); }, kPatience));
@@ -111,10 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(SIGHUP, SIGTERM,
 
 TEST(Recovery, AKillAfterASecondOfIdleLosesNothing) {
   TmuxSession term;
-  term.Dir().Write("design.vor", Design());
-  term.StartEditor({"design.vor", "1"});
-  term.Type("a");
-  ASSERT_TRUE(WaitForKept(StateDirectory(term), "a", 40, 13));
+  ASSERT_NO_FATAL_FAILURE(StartWithAChangeKept(term));
   // Typed within the second after that write, so it waits; no further key comes.
   term.Type("bc");
   ASSERT_TRUE(WaitForKept(StateDirectory(term), "abc", 40, 13)) << "written while the editor waits for a key";
@@ -127,10 +129,7 @@ TEST(Recovery, AKillAfterASecondOfIdleLosesNothing) {
 
 TEST(Recovery, SavingOrQuittingLeavesNoFileAndNothingIsOfferedNextTime) {
   TmuxSession term;
-  term.Dir().Write("design.vor", Design());
-  term.StartEditor({"design.vor", "1"});
-  term.Type("a");
-  ASSERT_TRUE(WaitForKept(StateDirectory(term), "a", 40, 13));
+  ASSERT_NO_FATAL_FAILURE(StartWithAChangeKept(term));
   term.Keys({"M-w"});
   ASSERT_TRUE(term.WaitForText("Save screen to which file? (ESC cancels)"));
   term.Keys({"Enter", "Enter"});
