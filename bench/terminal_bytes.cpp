@@ -19,9 +19,10 @@ namespace {
 using namespace vorlay::e2e;
 
 struct Target {
-  double maxBytes = 0;    // per step, when not 0
-  double maxOfBound = 0;  // bytes / lower bound, when not 0
-  int maxCells = 0;       // cells changed in any one step, when not 0
+  double maxBytes = 0;     // per step, when not 0
+  double maxOfBound = 0;   // bytes / lower bound, when not 0
+  int maxCells = 0;        // cells changed in any one step, when not 0
+  double maxOverBound = 0; // bytes - lower bound, when not 0
 };
 
 struct Step {
@@ -34,6 +35,7 @@ struct Scenario {
   const char* name;
   std::vector<std::string> args;  // the files named here exist in the working directory
   std::vector<Step> steps;
+  int rows = 25;  // 26 and more show the information row
 };
 
 // Keys as an xterm sends them with the keypad in application mode.
@@ -55,6 +57,15 @@ const std::vector<Scenario> kScenarios = {
      Join({{{"first typed character", "a"}},
            Repeat({"typed character in a run", "a", {3, 0}}, 30),
            {{"Enter", "\r"}}})},
+    // The same at 80x26: each key changes the cursor's column (and once the unsaved mark) on
+    // the information row, whose glyphs and colour the bound counts on top of the typed
+    // byte. Beyond them the row costs only the way there and back: the cursor saved, one
+    // move to row 26 and the cursor (and pen) restored, 12 bytes; the first key also shows
+    // the unsaved mark, a move right further along the row.
+    {"typing with the information row", {"blank.vor", "1"},
+     Join({{{"first typed character, row 26 shown", "a", {0, 0, 0, 16}}},
+           Repeat({"typed character in a run, row 26 shown", "a", {0, 0, 3, 12}}, 30)}),
+     26},
     {"typing in colour", {"coloured.vor", "1"},
      Join({{{"first character typed in yellow on blue", "a"}},
            Repeat({"character in yellow on blue in a run", "a", {3, 0}}, 30)})},
@@ -66,15 +77,34 @@ const std::vector<Scenario> kScenarios = {
      {{"help page replaces a busy screen (F1)", "\x1bOP"},
       {"full-screen restore of a busy screen", "x", {0, 1.2}}}},
     // The block's corner is the cursor at start-up, (40,13); 19 Right and 9 Down mark 20x10.
-    // A step redraws the block one cell on (200 cells) and the column it uncovers (10).
+    // Marking reverses the cells the block grows by: one a step right while it is a row
+    // high, a row of 20 a step down. A move step redraws the block one cell on (200 cells)
+    // and the column it uncovers (10).
     {"a 20x10 block over a busy screen", {"busy.vor", "1"},
      Join({{{"block mode (F10)", kF10}},
-           Repeat({"marking: one arrow step (the cursor only)", kRight, {10, 0}}, 19),
-           Repeat({"marking: one arrow step (the cursor only)", kDown, {10, 0}}, 9),
+           Repeat({"marking: one arrow step, the highlight grows", kRight, {0, 1.5, 20}}, 19),
+           Repeat({"marking: one arrow step, the highlight grows", kDown, {0, 1.5, 20}}, 9),
            {{"move chosen (M)", "m"}},
            Repeat({"one arrow step moving a 20x10 block", kRight, {0, 1.3, 210}}, 10)})},
     // A step to the right changes the frame's old right edge and draws the new one (3 rows
     // each); the rest of what it redraws is the same as before and costs nothing.
+    // --classic marks as the design always did: no highlight, the cursor alone moves, and
+    // on a terminal with a row 26 nothing is drawn there.
+    {"marking in the classic look", {"--classic", "busy.vor", "1"},
+     Join({{{"block mode (F10), classic", kF10}},
+           Repeat({"marking, classic: one arrow step (the cursor only)", kRight, {10, 0}}, 19),
+           Repeat({"marking, classic: one arrow step (the cursor only)", kDown, {10, 0}}, 9)}),
+     26},
+    {"typing in the classic look", {"--classic", "blank.vor", "1"},
+     Repeat({"typed character, classic, 80x26", "a", {1, 0}}, 30), 26},
+    // Marking at 80x26: the highlight and the row's cursor field change each step.
+    {"marking a block with the highlight", {"busy.vor", "1"},
+     Join({{{"block mode (F10), row 26 shown", kF10}},
+           // One cell more reversed, the cursor's column and the code under it on row 26.
+           Repeat({"marking: one step right, highlight and row 26", kRight, {0, 0, 5}}, 9),
+           // A row of 10 reversed, the cursor's row and the code under it.
+           Repeat({"marking: one step down, highlight and row 26", kDown, {0, 0, 14}}, 4)}),
+     26},
     {"a frame over a busy screen", {"busy.vor", "1"},
      Join({{{"frame tool opens a 3x3 frame (F9)", kF9}},
            Repeat({"one arrow step sizing a frame", kRight, {80, 0, 6}}, 20)})},
@@ -200,6 +230,10 @@ std::string Verdicts(const Figure& f, double perStep, double ofBound, bool& met)
   if (f.target.maxCells > 0) {
     judge(f.maxCells <= f.target.maxCells, "<= " + std::to_string(f.target.maxCells) + " cells");
   }
+  if (f.target.maxOverBound > 0) {
+    const double over = static_cast<double>(f.bytes - f.bound) / f.steps;
+    judge(over <= f.target.maxOverBound, "<= bound + " + std::to_string(static_cast<int>(f.target.maxOverBound)) + " bytes");
+  }
   return verdicts;
 }
 
@@ -219,6 +253,9 @@ bool RunScenario(const Scenario& scenario, const std::string& program, const Tem
   options.argv = {program};
   options.argv.insert(options.argv.end(), scenario.args.begin(), scenario.args.end());
   options.directory = dir.Path();
+  options.height = scenario.rows;
+  // A state directory of its own: the work a killed scenario left unsaved is no offer to the next.
+  options.env = {"XDG_STATE_HOME=" + dir.File(std::string("state-") + scenario.name)};
   PtyProgram run(options);
   const std::vector<ScreenCell> blank = Snapshot(run.Screen());
   const ScreenCell startPen = run.Screen().Pen();
@@ -265,7 +302,8 @@ int main(int argc, char** argv) {
   dir.Write("coloured.vor", ScreenRecord([](int, int) { return std::make_pair(std::uint8_t{' '}, std::uint8_t{0x1E}); }));
   dir.Write("busy.vor", BusyScreen());
   dir.Write("Help16.Vor", HelpFile());
-  std::printf("Bytes written to the terminal per step (%s, 80x25, TERM=xterm-256color)\n", program.c_str());
+  std::printf("Bytes written to the terminal per step (%s, 80x25 unless the step says row 26, TERM=xterm-256color)\n",
+              program.c_str());
   std::printf("bound: the changed cells' glyph bytes plus the shortest colour changes they need\n"
               "(clearing the terminal can beat it); bytes, bound and cells (changed) are per step\n\n");
   std::printf("%-50s %5s %9s %7s %9s %6s %7s %5s  %s\n", "step", "count", "bytes", "max", "bound", "ratio", "cells",

@@ -56,14 +56,16 @@ void FrameWriter::Invalidate() {
   messageColumns_ = messageRows_ = 0;
 }
 
-FrameWriter::Pen FrameWriter::PenFor(std::uint8_t attr) const {
+// A highlighted cell is its own look in reverse video, an invisible one a reversed blank.
+FrameWriter::Pen FrameWriter::PenFor(std::uint8_t attr, bool lit) const {
   const CellStyle style = StyleForAttr(attr, palette_);
-  if (style.invisible) return Pen{};
-  return Pen{style.fg, style.bg, style.bold, style.blink, style.underline, style.reverse};
+  Pen pen = style.invisible ? Pen{} : Pen{style.fg, style.bg, style.bold, style.blink, style.underline, style.reverse};
+  pen.reverse = pen.reverse != lit;
+  return pen;
 }
 
-std::string FrameWriter::Frame(const std::array<std::uint8_t, kScreenBytes>& cells, int cursorX, int cursorY,
-                               int columns, int rows) {
+std::string FrameWriter::Frame(const std::array<std::uint8_t, kScreenBytes>& cells, const Presentation& extras,
+                               int cursorX, int cursorY, int columns, int rows) {
   std::string out;
   if (columns != columns_ || rows != rows_) Invalidate();
   columns_ = columns;
@@ -73,9 +75,11 @@ std::string FrameWriter::Frame(const std::array<std::uint8_t, kScreenBytes>& cel
   for (int index = 0; index < kScreenBytes / 2; ++index) {
     const std::uint8_t code = cells[2 * index];
     const std::uint8_t attr = cells[2 * index + 1];
-    if (known_[index] && shown_[2 * index] == code && shown_[2 * index + 1] == attr) continue;
-    PutCell(out, index, code, attr);
+    const bool lit = extras.highlight && extras.highlight->Contains(index % kScreenColumns + 1, index / kScreenColumns + 1);
+    if (known_[index] && shown_[2 * index] == code && shown_[2 * index + 1] == attr && lit_[index] == lit) continue;
+    PutCell(out, index, code, attr, lit);
   }
+  if (extras.infoRow && rows > kScreenRows) PutInfoRow(out, *extras.infoRow, cursorX, cursorY);
   if (cursorY <= kScreenRows) MoveTo(out, cursorX, cursorY);
   return out;
 }
@@ -87,19 +91,51 @@ void FrameWriter::Begin(std::string& out) {
   pen_ = Pen{};
   penKnown_ = true;
   const bool blanksKnown = palette_ == Palette::kMonochrome || caps_.backColourErase;
-  if (blanksKnown) SetPen(out, PenFor(kConsoleAttr));
+  if (blanksKnown) SetPen(out, PenFor(kConsoleAttr, false));
   out += caps_.clear;
   cursorX_ = cursorY_ = 1;
   wrapPending_ = false;
-  for (int index = 0; index < kScreenBytes / 2; ++index) {
+  for (int index = 0; index < kCells; ++index) {
     shown_[2 * index] = kBlank;
     shown_[2 * index + 1] = kConsoleAttr;
   }
   known_.fill(blanksKnown);
+  lit_.fill(false);
   valid_ = true;
 }
 
-void FrameWriter::PutCell(std::string& out, int index, std::uint8_t code, std::uint8_t attr) {
+// The changed cells of row 26. Where the terminal saves and restores its cursor with the
+// pen, the cursor goes to the editing cursor first, so that after the row it comes back,
+// pen and all, in the few bytes of the restore.
+void FrameWriter::PutInfoRow(std::string& out, const CellRow& row, int cursorX, int cursorY) {
+  constexpr int kFirst = kScreenBytes / 2;
+  auto changed = [&](int x) {
+    const int index = kFirst + x;
+    return !known_[index] || shown_[2 * index] != row[2 * x] || shown_[2 * index + 1] != row[2 * x + 1];
+  };
+  int x = 0;
+  while (x < kScreenColumns && !changed(x)) ++x;
+  if (x == kScreenColumns) return;
+  const bool comesBack = !caps_.saveCursor.empty() && !caps_.restoreCursor.empty() && cursorY <= kScreenRows;
+  const Pen savedPen = pen_;
+  const bool savedPenKnown = penKnown_;
+  if (comesBack) {
+    MoveTo(out, cursorX, cursorY);
+    out += caps_.saveCursor;
+  }
+  for (; x < kScreenColumns; ++x) {
+    if (changed(x)) PutCell(out, kFirst + x, row[2 * x], row[2 * x + 1], false);
+  }
+  if (!comesBack) return;
+  out += caps_.restoreCursor;
+  cursorX_ = cursorX;
+  cursorY_ = cursorY;
+  wrapPending_ = false;
+  pen_ = savedPen;
+  penKnown_ = savedPenKnown;
+}
+
+void FrameWriter::PutCell(std::string& out, int index, std::uint8_t code, std::uint8_t attr, bool lit) {
   const int x = index % kScreenColumns + 1;
   const int y = index / kScreenColumns + 1;
   const bool invisible = StyleForAttr(attr, palette_).invisible;
@@ -108,11 +144,12 @@ void FrameWriter::PutCell(std::string& out, int index, std::uint8_t code, std::u
   const bool wrapsAtOnce = caps_.autoMargins && !caps_.pendingWrap && x == columns_ && y == rows_;
   if (wrapsAtOnce && caps_.autoMarginsOff.empty()) return;  // it stays undrawn rather than scroll
   MoveTo(out, x, y);
-  SetPen(out, PenFor(attr));
+  SetPen(out, PenFor(attr, lit));
   out += wrapsAtOnce ? caps_.autoMarginsOff + glyph + caps_.autoMarginsOn : glyph;
   shown_[2 * index] = code;
   shown_[2 * index + 1] = attr;
   known_[index] = true;
+  lit_[index] = lit;
   if (x < columns_) {
     cursorX_ = x + 1;
   } else if (caps_.autoMargins && caps_.pendingWrap && !wrapsAtOnce) {
@@ -154,7 +191,7 @@ bool FrameWriter::ReprintGap(std::string& out, int x, int y) {
   for (int column = cursorX_; column < x; ++column) {
     const int index = (y - 1) * kScreenColumns + column - 1;
     const std::uint8_t attr = shown_[2 * index + 1];
-    if (!known_[index] || !(PenFor(attr) == pen_)) return false;
+    if (!known_[index] || !(PenFor(attr, lit_[index]) == pen_)) return false;
     gap += StyleForAttr(attr, palette_).invisible ? caps_.glyphs[kBlank] : caps_.glyphs[shown_[2 * index]];
   }
   const std::string right = caps_.moveRight(x - cursorX_);

@@ -10,8 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "terminal/terminal_style.h"
+#include "cells/presentation.h"
 #include "cells/video.h"
+#include "terminal/terminal_style.h"
 
 namespace vorlay {
 
@@ -29,6 +30,8 @@ struct TerminalCaps {
   std::string clear;  // clears the whole terminal, cursor home
   std::string autoMarginsOff;
   std::string autoMarginsOn;
+  std::string saveCursor;     // with the pen; empty when the terminal has none
+  std::string restoreCursor;
   bool autoMargins = true;
   bool pendingWrap = true;      // after the last column the cursor waits before wrapping
   bool backColourErase = false;  // clearing fills with the current background colour
@@ -40,9 +43,11 @@ class FrameWriter {
   FrameWriter(TerminalCaps caps, Palette palette);
 
   // The bytes that show `cells` on a terminal of `columns` x `rows` (at least 80x25) and
-  // put the cursor on (cursorX, cursorY); row 26 leaves the cursor where it ends up.
-  std::string Frame(const std::array<std::uint8_t, kScreenBytes>& cells, int cursorX, int cursorY,
-                    int columns, int rows);
+  // put the cursor on (cursorX, cursorY); row 26 leaves the cursor where it ends up. The
+  // information row is one more row of cells, drawn as row 26 when the terminal has it;
+  // the highlight shows its cells in reverse video.
+  std::string Frame(const std::array<std::uint8_t, kScreenBytes>& cells, const Presentation& extras,
+                    int cursorX, int cursorY, int columns, int rows);
   // The one-line request for a larger terminal; empty when it already shows for this size.
   std::string SizeMessage(int columns, int rows);
   // Nothing the terminal shows is known any more: the next frame clears and paints it all.
@@ -63,16 +68,20 @@ class FrameWriter {
   void MoveTo(std::string& out, int x, int y);
   bool ReprintGap(std::string& out, int x, int y);
   void SetPen(std::string& out, const Pen& pen);
-  void PutCell(std::string& out, int index, std::uint8_t code, std::uint8_t attr);
-  Pen PenFor(std::uint8_t attr) const;
+  void PutCell(std::string& out, int index, std::uint8_t code, std::uint8_t attr, bool lit);
+  void PutInfoRow(std::string& out, const CellRow& row, int cursorX, int cursorY);
+  Pen PenFor(std::uint8_t attr, bool lit) const;
 
   TerminalCaps caps_;
   Palette palette_;
   int columns_ = 0;
   int rows_ = 0;
-  // The terminal's state as far as it is known.
-  std::array<std::uint8_t, kScreenBytes> shown_{};
-  std::array<bool, kScreenBytes / 2> known_{};
+  // The design's cells and the information row below them.
+  static constexpr int kCells = kScreenColumns * (kScreenRows + 1);
+  // The terminal's state as far as it is known; lit: shown highlighted.
+  std::array<std::uint8_t, 2 * kCells> shown_{};
+  std::array<bool, kCells> known_{};
+  std::array<bool, kCells> lit_{};
   bool valid_ = false;
   Pen pen_{};
   bool penKnown_ = false;

@@ -88,6 +88,8 @@ TerminalCaps TerminfoCaps() {
   caps.clear = Capability("clear");
   caps.autoMarginsOff = Capability("rmam");
   caps.autoMarginsOn = Capability("smam");
+  caps.saveCursor = Capability("sc");
+  caps.restoreCursor = Capability("rc");
   caps.autoMargins = tigetflag("am") > 0;
   caps.pendingWrap = tigetflag("xenl") > 0;
   caps.backColourErase = tigetflag("bce") > 0;

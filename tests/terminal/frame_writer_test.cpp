@@ -50,17 +50,31 @@ void Put(Cells& cells, int x, int y, std::string_view text, std::uint8_t attr) {
   }
 }
 
-// A writer that has shown the blank screen with the cursor at (40,13) on an 80x25 terminal.
+// A writer that has shown the blank screen with the cursor at (40,13) on an 80x25
+// terminal (or one of `rows`), with `extras` beside the cells.
 struct Shown {
-  explicit Shown(TerminalCaps caps = TokenCaps(), Palette palette = Palette::kSixteen)
-      : writer(std::move(caps), palette) {
-    first = writer.Frame(cells, 40, 13, 80, 25);
+  explicit Shown(TerminalCaps caps = TokenCaps(), Palette palette = Palette::kSixteen, int rows_ = 25)
+      : writer(std::move(caps), palette), rows(rows_) {
+    first = writer.Frame(cells, extras, 40, 13, 80, rows);
   }
-  std::string Next(int x = 40, int y = 13) { return writer.Frame(cells, x, y, 80, 25); }
+  std::string Next(int x = 40, int y = 13) { return writer.Frame(cells, extras, x, y, 80, rows); }
   FrameWriter writer;
+  int rows;
   Cells cells = Blank();
+  Presentation extras;
   std::string first;
 };
+
+// An information row of `text` in black on grey from column 1, the rest blank in 07h.
+CellRow InfoRow(std::string_view text) {
+  CellRow row;
+  for (int x = 0; x < kScreenColumns; ++x) {
+    const bool inText = x < static_cast<int>(text.size());
+    row[2 * x] = static_cast<std::uint8_t>(inText ? text[x] : ' ');
+    row[2 * x + 1] = inText ? 0x70 : 0x07;
+  }
+  return row;
+}
 
 TEST(FrameWriter, FirstFrameClearsInTheConsoleColourAndDrawsOnlyWhatIsNotBlank) {
   Shown shown;
@@ -143,9 +157,53 @@ TEST(FrameWriter, ASizeChangeOrInvalidationRepaintsEverything) {
   Shown shown;
   Put(shown.cells, 1, 1, "keep", 0x1E);
   shown.Next();
-  EXPECT_EQ(shown.writer.Frame(shown.cells, 40, 13, 100, 30), "{0}{F 7}{B 0}{clear}{F 11}{B 4}keep{M 40,13}");
+  EXPECT_EQ(shown.writer.Frame(shown.cells, {}, 40, 13, 100, 30), "{0}{F 7}{B 0}{clear}{F 11}{B 4}keep{M 40,13}");
   shown.writer.Invalidate();
-  EXPECT_EQ(shown.writer.Frame(shown.cells, 40, 13, 100, 30), "{0}{F 7}{B 0}{clear}{F 11}{B 4}keep{M 40,13}");
+  EXPECT_EQ(shown.writer.Frame(shown.cells, {}, 40, 13, 100, 30), "{0}{F 7}{B 0}{clear}{F 11}{B 4}keep{M 40,13}");
+}
+
+TEST(FrameWriter, TheInformationRowIsRow26WhenTheTerminalHasIt) {
+  Shown tall(TokenCaps(), Palette::kSixteen, 26);
+  tall.extras.infoRow = InfoRow("edit 40,13");
+  EXPECT_EQ(tall.Next(), "{M 1,26}{F 0}{B 7}edit 40,13{M 40,13}");
+  EXPECT_EQ(tall.Next(), "") << "nothing changed, nothing sent";
+  // The cursor moves on: only the cells of the row that changed are sent.
+  tall.extras.infoRow = InfoRow("edit 41,13");
+  EXPECT_EQ(tall.Next(41, 13), "{M 7,26}1{M 41,13}");
+
+  Shown exact;  // 80x25: the row is not drawn, not even moved to
+  exact.extras.infoRow = InfoRow("edit 40,13");
+  EXPECT_EQ(exact.Next(), "");
+}
+
+TEST(FrameWriter, ATerminalThatSavesItsCursorComesBackFromRow26WithThePen) {
+  TerminalCaps caps = TokenCaps();
+  caps.saveCursor = "{sc}";
+  caps.restoreCursor = "{rc}";
+  Shown tall(caps, Palette::kSixteen, 26);
+  tall.extras.infoRow = InfoRow("edit 40,13");
+  tall.Next();
+  Put(tall.cells, 40, 13, "a", 0x07);
+  tall.extras.infoRow = InfoRow("edit 41,13");
+  EXPECT_EQ(tall.Next(41, 13), "a{sc}{M 7,26}{F 0}{B 7}1{rc}") << "back on (41,13) in 07h";
+  Put(tall.cells, 41, 13, "b", 0x07);
+  tall.extras.infoRow = InfoRow("edit 42,13");
+  EXPECT_EQ(tall.Next(42, 13), "b{sc}{M 7,26}{F 0}{B 7}2{rc}") << "the pen was known to be 07h again";
+}
+
+TEST(FrameWriter, TheHighlightIsReverseVideoOverTheCellsOwnLook) {
+  for (const Palette palette : {Palette::kSixteen, Palette::kMonochrome}) {
+    Shown shown(TokenCaps(), palette);
+    Put(shown.cells, 10, 5, "AB", 0x1E);
+    shown.Next();
+    shown.extras.highlight = CellRect{10, 5, 11, 5};
+    const std::string lit = shown.Next();
+    EXPECT_EQ(lit, "{M 10,5}{rev}AB{M 40,13}") << "the colours (or bold) already set stay";
+    EXPECT_EQ(shown.Next(), "") << "a highlight that stays costs nothing";
+    shown.extras.highlight.reset();
+    EXPECT_EQ(shown.Next(), palette == Palette::kSixteen ? "{M 10,5}{0}{F 11}{B 4}AB{M 40,13}"
+                                                         : "{M 10,5}{0}{bold}AB{M 40,13}");
+  }
 }
 
 TEST(FrameWriter, TheSizeMessageShowsOnceForEachSizeAndTheScreenComesBackWhole) {
