@@ -39,6 +39,7 @@ struct Scenario {
   const char* name;
   std::vector<std::string> args;  // the files named here exist in the working directory
   std::vector<Step> steps;
+  int rows = 25;  // 26 and more show the information row
 };
 
 // Keys as an xterm sends them with the keypad in application mode.
@@ -68,6 +69,12 @@ const std::vector<Scenario> kScenarios = {
      Join({{{"first typed character", "a"}},
            Repeat({"typed character in a run", "a"}, 30),
            {{"Enter", "\r"}}})},
+    // The same at 80x26: each key also changes the cursor's column (and once the unsaved
+    // mark) on the information row.
+    {"typing with the information row", {"blank.vor", "1"},
+     Join({{{"first typed character, row 26 shown", "a"}},
+           Repeat({"typed character in a run, row 26 shown", "a"}, 30)}),
+     26},
     {"blank, in colour", {"coloured.vor", "1"},
      Join({{{"first character typed in yellow on blue", "a"}},
            Repeat({"character in yellow on blue in a run", "a"}, 30)})},
@@ -87,13 +94,30 @@ const std::vector<Scenario> kScenarios = {
       {"clear question opens (Alt-C)", "\x1b" "c"}, {"clear question refused (N)", "n"},
       {"clear question opens (Alt-C)", "\x1b" "c"}, {"screen cleared (Y)", "y"}}},
     // The block's corner is the cursor at start-up, (40,13); 19 Right and 9 Down mark 20x10.
-    // A step redraws the block one cell on (200 cells) and the column it uncovers (10).
+    // Marking reverses the cells the block grows by: one a step right while it is a row
+    // high, a row of 20 a step down. A move step redraws the block one cell on (200 cells)
+    // and the column it uncovers (10).
     {"a 20x10 block over a busy screen", {"busy.vor", "1"},
      Join({{{"block mode (F10)", kF10}},
-           Repeat({"marking: one arrow step (the cursor only)", kRight}, 19),
-           Repeat({"marking: one arrow step (the cursor only)", kDown}, 9),
+           Repeat({"marking: one arrow step, the highlight grows", kRight}, 19),
+           Repeat({"marking: one arrow step, the highlight grows", kDown}, 9),
            {{"move chosen (M)", "m"}},
            Repeat({"one arrow step moving a 20x10 block", kRight}, 10)})},
+    // --classic marks as the design always did: no highlight, the cursor alone moves, and
+    // on a terminal with a row 26 nothing is drawn there.
+    {"marking in the classic look", {"--classic", "busy.vor", "1"},
+     Join({{{"block mode (F10), classic", kF10}},
+           Repeat({"marking, classic: one arrow step (the cursor only)", kRight}, 19),
+           Repeat({"marking, classic: one arrow step (the cursor only)", kDown}, 9)}),
+     26},
+    {"typing in the classic look", {"--classic", "blank.vor", "1"},
+     Repeat({"typed character, classic, 80x26", "a"}, 30), 26},
+    // Marking at 80x26: the highlight and the row's cursor field change each step.
+    {"marking a block with the highlight", {"busy.vor", "1"},
+     Join({{{"block mode (F10), row 26 shown", kF10}},
+           Repeat({"marking: one step right, highlight and row 26", kRight}, 9),
+           Repeat({"marking: one step down, highlight and row 26", kDown}, 4)}),
+     26},
     // A step to the right changes the frame's old right edge and draws the new one.
     {"a frame over a busy screen", {"busy.vor", "1"},
      Join({{{"frame tool opens a 3x3 frame (F9)", kF9}},
@@ -186,6 +210,9 @@ bool RunScenario(const Scenario& scenario, const std::string& program, const Tem
   options.argv = {program};
   options.argv.insert(options.argv.end(), scenario.args.begin(), scenario.args.end());
   options.directory = dir.Path();
+  options.height = scenario.rows;
+  // A state directory of its own: the work a killed scenario left unsaved is no offer to the next.
+  options.env = {"XDG_STATE_HOME=" + dir.File(std::string("state-") + scenario.name)};
   PtyProgram run(options);
   if (run.ReadUntilQuiet(std::chrono::milliseconds(400)) == 0) {
     std::fprintf(stderr, "%s: the program drew nothing\n", scenario.name);
@@ -225,7 +252,8 @@ int main(int argc, char** argv) {
   dir.Write("coloured.vor", PlainScreen(0x1E));
   dir.Write("busy.vor", BusyScreen());
   dir.Write("Help16.Vor", HelpFile());
-  std::printf("Bytes written to the terminal per step (%s, 80x25, TERM=xterm-256color)\n", program.c_str());
+  std::printf("Bytes written to the terminal per step (%s, 80x25 unless the step says row 26, "
+              "TERM=xterm-256color)\n", program.c_str());
   std::printf("bytes: drawing bytes (mode switches apart); bound: the fewest that draw the changed cells\n"
               "(frame_bound.h); ratio: bytes / bound over all the steps of a line, at most %.1f; all per step\n\n",
               kMaxOfBound);

@@ -25,10 +25,11 @@ void SetTransfer(CommandLine& line, Transfer transfer, const std::string& path) 
   line.transferPath = path;
 }
 
-constexpr std::array<Option, 14> kOptions = {{
+constexpr std::array<Option, 15> kOptions = {{
     {"--help", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.help = true; }},
     {"--version", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.version = true; }},
     {"--mono", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.mono = true; }},
+    {"--classic", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.classic = true; }},
     {"--fonts", true, Scope::kAny, [](CommandLine& l, const std::string& v) { l.fonts = v; }},
     {"--export", true, Scope::kTransfer,
      [](CommandLine& l, const std::string& v) { SetTransfer(l, Transfer::kExport, v); }},
@@ -124,13 +125,14 @@ class Parser {
 CommandLine ParseCommandLine(const std::vector<std::string>& args) { return Parser(args).Parse(); }
 
 std::string UsageText() {
-  return "Usage: vorlay [--mono] [--] [FILE NUMBER]\n"
+  return "Usage: vorlay [--mono] [--classic] [--] [FILE NUMBER]\n"
          "       vorlay --export OUT [OPTIONS] FILE N\n"
          "       vorlay --import IN [--format NAME] FILE NUMBER\n"
          "A full-screen designer for 80x25 text screens.\n"
          "\n"
          "  FILE NUMBER  open screen NUMBER (counted from 1) of the screen file FILE\n"
          "  --mono       show the screen as a monochrome adapter would\n"
+         "  --classic    the 80x25 design alone: no undo, recovery or information line\n"
          "  --help       show this help and exit\n"
          "  --version    show the version and exit\n"
          "  --           end of options\n"

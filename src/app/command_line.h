@@ -18,6 +18,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool mono = false;
+  bool classic = false;
   Transfer transfer = Transfer::kNone;
   std::string transferPath;  // OUT of --export or IN of --import; "-" for standard output/input
   std::string formatName;    // --format; empty when the name or the bytes say

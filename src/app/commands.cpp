@@ -26,6 +26,7 @@ void GiveBackScreenAndCursor(Editor& ed, CursorPlace cursor) {
 
 // Draws a one-line question panel and waits for the answer, which it returns.
 Key AskYesNo(Editor& ed, int right, std::string_view question) {
+  const ModeScope scope(ed.state.mode, mode::kQuestion);
   DrawPanelBox(ed, 1, 1, right, 3, 1, attr::kPanel);
   ed.screen.WriteAtCursor(Flow::kAcross, question, 2, 2, attr::kPanel);
   return WaitKey(ed);
@@ -51,8 +52,8 @@ Key ConfirmClear(Editor& ed) {
   const Key answer = AskYesNo(ed, 27, "Clear the screen (Y/N)? ");
   if (IsYes(answer)) {
     ed.console.ClearScreen();
-    ed.state.currentAttr = attr::kPanel;
     ed.console.PlaceCursor(40, 13);
+    TakeAttrUnderCursor(ed);
   } else {
     GiveBackScreenAndCursor(ed, cursor);
   }
@@ -60,6 +61,7 @@ Key ConfirmClear(Editor& ed) {
 }
 
 Key DosShell(Editor& ed) {
+  const ModeScope scope(ed.state.mode, mode::kShell);
   const std::string shellPath = ed.commandProcessor.Path();
   const CursorPlace cursor = KeepScreenAndCursor(ed);
   ed.console.ClearScreen();

@@ -1,5 +1,8 @@
 // The edit loop, where the user types straight onto the screen, and the dispatcher
-// that sends every extended key but the cursor keys to its command.
+// that sends every extended key but the cursor keys to its command. The loop is the one
+// place where undo steps are taken: every key but typing is a step of its own (kept
+// when it changed a cell, so a tool ended with Esc, a panel or a cursor key adds
+// none), and a run of typed characters and Backspace is one step, ended by any other key.
 #include "app/edit_loop.h"
 
 #include <array>
@@ -52,13 +55,12 @@ struct Binding {
   Command command;
 };
 
-// Alt-B and Alt-F: the picker recolours the whole screen; afterwards the current attribute
-// is that of the cursor cell, whether the picker recoloured or was cancelled.
+// Alt-B and Alt-F: the picker recolours the whole screen and puts the cursor back;
+// afterwards the current attribute is that of the cursor cell, whether the picker
+// recoloured or was cancelled.
 Key PickForWholeScreen(Editor& ed, Key (*picker)(Editor&, const PickerTarget&)) {
-  const int x = ed.console.CursorX();
-  const int y = ed.console.CursorY();
-  const Key key = picker(ed, PickerTarget::WholeScreen(x, y));
-  ed.state.currentAttr = ed.screen.AttrAt(x, y);
+  const Key key = picker(ed, PickerTarget::WholeScreen(ed.console.CursorX(), ed.console.CursorY()));
+  TakeAttrUnderCursor(ed);
   return key;
 }
 
@@ -83,20 +85,47 @@ constexpr std::array kBindings = {
     Binding{scan::kAltI, ImportScreenDialog},
 };
 
+bool IsTyping(Key key) {
+  return !key.IsExtended() && (key.Code() >= code::kSpace || key == key::kBackspace);
+}
+
+void HandleKey(Editor& ed, Key key) {
+  if (key.IsExtended()) {
+    HandleCommandKey(ed, key.Code());
+  } else if (key.Code() >= code::kSpace) {
+    TypeCharacter(ed, key.Code());
+  } else if (key == key::kBackspace) {
+    Backspace(ed);
+  } else if (key == key::kEnter) {
+    Enter(ed);
+  }
+}
+
+// Ctrl-Z and Ctrl-Y, which the design's own loop ignores.
+bool UndoOrRedo(Editor& ed, Key key) {
+  UndoHistory& undo = ed.undo;
+  if (key == key::kCtrlZ) undo.Undo(ed.video, ed.state.currentAttr);
+  else if (key == key::kCtrlY) undo.Redo(ed.video, ed.state.currentAttr);
+  else return false;
+  return true;
+}
+
 }  // namespace
 
 void EditLoop(Editor& ed) {
+  UndoHistory& undo = ed.undo;
   while (!ed.state.quitRequested) {
     const Key key = ed.console.ReadKey();
-    if (key.IsExtended()) {
-      HandleCommandKey(ed, key.Code());
-    } else if (key.Code() >= code::kSpace) {
-      TypeCharacter(ed, key.Code());
-    } else if (key == key::kBackspace) {
-      Backspace(ed);
-    } else if (key == key::kEnter) {
-      Enter(ed);
+    if (ed.classic) {
+      HandleKey(ed, key);
+      continue;
     }
+    const bool typing = IsTyping(key);
+    if (!typing) undo.Commit(ed.video, ed.state.currentAttr);  // the run of typing ends
+    if (UndoOrRedo(ed, key)) continue;
+    if (!undo.Open()) undo.Begin(ed.video, ed.state.currentAttr);
+    HandleKey(ed, key);
+    if (!typing) undo.Commit(ed.video, ed.state.currentAttr);
   }
 }
 

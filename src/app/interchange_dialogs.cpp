@@ -52,7 +52,7 @@ std::string ImportRefusal(const std::string& error) {
   return "File " + error.substr(0, kRowWidth - 5 - tail.size()) + tail;
 }
 
-Key ReadImport(Editor& ed, const std::string& name, std::int16_t n) {
+Key ReadImport(Editor& ed, const std::string& name, std::int32_t n) {
   EditorState& st = ed.state;
   const InputBytes input = ReadInputFile(name, kMaxImportBytes);
   if (!input.ok() && !input.tooLarge) return Refuse(ed, "Disk read error - press any key", attr::kDiskError);
@@ -92,6 +92,7 @@ std::string SuggestedExportName(const std::string& fileName, std::int16_t n) {
 }
 
 Key ExportScreenDialog(Editor& ed) {
+  const ModeScope scope(ed.state.mode, mode::kExport);
   return RunPanel(ed, [&ed] {
     DrawDialogPanel(ed, "Export the screen to which file? (ESC cancels)",
                     "Formats by extension: " + FormatList(false, "."));
@@ -103,15 +104,19 @@ Key ExportScreenDialog(Editor& ed) {
 }
 
 Key ImportScreenDialog(Editor& ed) {
-  return RunPanel(ed, [&ed] {
+  const ModeScope scope(ed.state.mode, mode::kImport);
+  const CellBytes before = ed.video.Bytes();
+  const Key key = RunPanel(ed, [&ed] {
     DrawDialogPanel(ed, "Import which file onto the screen? (ESC cancels)", "Screen number in the file: ");
     ShowDialogNumber(ed, kImportNumberX, 1);
     const std::optional<std::string> name = AskName(ed, "");
     // The 1 shown is a suggestion: a digit typed replaces it, rather than making 31 of it.
-    const std::optional<std::int16_t> n =
-        name ? AskNumber(ed, kImportNumberX, 1, ScreenLib::FieldStart::kFirstKeyReplaces) : std::nullopt;
+    const std::optional<std::int32_t> n = name ? AskNumber(ed, kImportNumberX, 1) : std::nullopt;
     return n ? ReadImport(ed, *name, *n) : Cancel(ed);
   });
+  // A screen imported replaces the design as a whole.
+  if (ed.video.Bytes() != before) TakeAttrUnderCursor(ed);
+  return key;
 }
 
 }  // namespace vorlay

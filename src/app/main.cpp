@@ -1,6 +1,8 @@
 // Entry point: options, the conversions, the terminal, and the editor's program body.
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,11 @@
 #include "app/export_command.h"
 #include "app/import_command.h"
 #include "app/message_text.h"
+#include "app/session_listener.h"
 #include "app/startup.h"
+#include "files/recovery_store.h"
 #include "os/heap_budget.h"
+#include "os/signal_save.h"
 #include "os/standard_output.h"
 #include "terminal/terminal_console.h"
 
@@ -20,10 +25,20 @@ int RunEditor(const vorlay::CommandLine& line) {
   // Monochrome is the start-up text mode 7; the terminal decides when not asked.
   Video video(line.mono || TerminalConsole::TerminalIsMonochrome() ? kMonoTextMode : kColourTextMode);
   TerminalConsole console(video);
+  // The recovery file, and its writing at once when a signal would end the program, over
+  // the terminal's own signal handling (installed with the console).
+  const std::unique_ptr<RecoverySlot> slot = line.classic ? nullptr : RecoverySlot::Open(RecoveryDirectory());
+  std::optional<SignalSave> signalSave;
+  if (slot) signalSave.emplace(slot->Standby());
   HeapBudget heap;
-  Editor editor(video, console, heap, line.params, ProgramHelpLocations(),
-                ProgramFontLocations(line.fonts));
-  return Main(editor);
+  Editor editor(video, console, heap, line.params, ProgramHelpLocations(), ProgramFontLocations(line.fonts),
+                line.classic);
+  editor.recovery.Attach(slot.get());
+  SessionListener listener(editor);
+  if (!line.classic) console.SetListener(&listener);
+  const int code = Main(editor);
+  console.SetListener(nullptr);
+  return code;
 }
 
 // --help and --version: text that could not be written is a failure, not a success.

@@ -1,12 +1,12 @@
 // The twin file dialogs. Fields are edited in place and read back off the screen, so
-// characters of the old value that the user did not type over stay part of the new one.
-// Every way out ends with the design (or the screen just read) back on the display; the
-// cursor stays where the last field left it.
+// characters of the old value that the user did not type over stay part of the new one;
+// only the number field starts afresh when a digit is typed first. Every way out ends
+// with the design (or the screen just read) back on the display and the cursor where the
+// dialog found it.
 #include "app/screen_dialogs.h"
 
 #include <optional>
 
-#include "app/number_text.h"
 #include "cells/attributes.h"
 #include "cells/cp437.h"
 #include "core/panels.h"
@@ -21,7 +21,8 @@ constexpr int kNameX = 2;
 constexpr int kNameY = 3;
 constexpr int kNameWidth = 65;
 constexpr int kNumberY = 4;
-constexpr int kNumberWidth = 2;
+// Any record number, 1-32767, fits; the current one is shown right-aligned in it.
+constexpr int kNumberWidth = 5;
 constexpr int kMessageX = 2;
 constexpr int kMessageY = 5;
 
@@ -29,6 +30,7 @@ using DiskOperation = dos::Error (*)(Editor& ed, const std::string& name, std::u
 
 // Where the twins differ.
 struct DialogKind {
+  const Mode* mode;
   const char* title;
   const char* prompt;
   int numberX;
@@ -36,6 +38,8 @@ struct DialogKind {
   RecordUse use;
   DiskOperation operation;
   PanelMessage (*failure)(dos::Error error, std::int16_t n);
+  // A read replaces the screen as a whole.
+  bool replacesScreen;
 };
 
 dos::Error Store(Editor& ed, const std::string& name, std::uint16_t n, RecordFit checked) {
@@ -50,19 +54,23 @@ PanelMessage ReadFailure(dos::Error, std::int16_t) {
   return {"Disk read error - press any key", attr::kDiskError};
 }
 
-constexpr DialogKind kSaveDialog{.title = "Save screen to which file? (ESC cancels)",
+constexpr DialogKind kSaveDialog{.mode = &mode::kSave,
+                                 .title = "Save screen to which file? (ESC cancels)",
                                  .prompt = "Save as screen number: ",
                                  .numberX = 25,
                                  .use = RecordUse::kStore,
                                  .operation = Store,
-                                 .failure = StoreFailure};
+                                 .failure = StoreFailure,
+                                 .replacesScreen = false};
 
-constexpr DialogKind kReadDialog{.title = "Read screen from which file? (ESC cancels)",
+constexpr DialogKind kReadDialog{.mode = &mode::kRead,
+                                 .title = "Read screen from which file? (ESC cancels)",
                                  .prompt = "Screen number: ",
                                  .numberX = 17,
                                  .use = RecordUse::kLoad,
                                  .operation = Load,
-                                 .failure = ReadFailure};
+                                 .failure = ReadFailure,
+                                 .replacesScreen = true};
 
 void DrawPanel(Editor& ed, const DialogKind& kind) {
   const EditorState& st = ed.state;
@@ -77,20 +85,21 @@ std::string ReadBackField(Editor& ed, int x, int y, int count) {
   return TrimChar(ed.screen.ReadScreenText(Flow::kAcross, x, y, count), ' ');
 }
 
-// Returns the key that closed the dialog: Esc from a field, the key that dismissed a
-// message, or none when the store or read went through.
-Key RunFileDialog(Editor& ed, const DialogKind& kind) {
+// The dialog to its end, which leaves the design (or the screen read) on the display;
+// gives the key that closed it: Esc from a field, the key that dismissed a message, or
+// none when the store or read went through.
+Key RunDialogSteps(Editor& ed, const DialogKind& kind) {
   EditorState& st = ed.state;
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.backupImage());
   DrawPanel(ed, kind);
   const std::optional<std::string> name = AskName(ed, st.fileName);
-  const std::optional<std::int16_t> n = name ? AskNumber(ed, kind.numberX, st.screenNumber) : std::nullopt;
+  const std::optional<std::int32_t> n = name ? AskNumber(ed, kind.numberX, st.screenNumber) : std::nullopt;
   if (!n) {
     screen.RestoreScreen(st.backupImage());
     return key::kEsc;
   }
-  const RecordCheck check = CheckRecordNumber(*name, *n, kind.use);
+  const RecordCheck check = CheckDialogNumber(*name, *n, kind.use);
   if (const auto refusal = RangeMessage(check)) return Refuse(ed, *refusal, attr::kPanel);
   // The panel with the user's entries waits aside while the design is on the display.
   screen.SaveScreen(st.panelImage());
@@ -98,12 +107,24 @@ Key RunFileDialog(Editor& ed, const DialogKind& kind) {
   const dos::Error error = kind.operation(ed, *name, static_cast<std::uint16_t>(*n), check.fit);
   if (error != dos::kOk) {
     screen.RestoreScreen(st.panelImage());
-    const PanelMessage failure = kind.failure(error, *n);
+    const PanelMessage failure = kind.failure(error, static_cast<std::int16_t>(*n));
     return Refuse(ed, failure.text, failure.attr);
   }
-  SetCurrentFile(st, *name, *n);
+  SetCurrentFile(st, *name, static_cast<std::int16_t>(*n));
   screen.RestoreScreen(st.backupImage());
   return Key{};
+}
+
+Key RunFileDialog(Editor& ed, const DialogKind& kind) {
+  const ModeScope scope(ed.state.mode, *kind.mode);
+  const int cursorX = ed.console.CursorX();
+  const int cursorY = ed.console.CursorY();
+  const Key key = RunDialogSteps(ed, kind);
+  ed.console.PlaceCursor(cursorX, cursorY);
+  const bool succeeded = key == Key{};
+  if (succeeded) ed.recovery.MarkSaved(ed.video);
+  if (succeeded && kind.replacesScreen) TakeAttrUnderCursor(ed);
+  return key;
 }
 
 }  // namespace
@@ -140,14 +161,22 @@ std::optional<std::string> AskName(Editor& ed, const std::string& current, Scree
   return TrimChar(Utf8FromCp437(cells, shown), ' ');
 }
 
-std::optional<std::int16_t> AskNumber(Editor& ed, int x, std::int16_t current, ScreenLib::FieldStart start) {
-  const ScreenLib::FieldInput typed = ed.screen.InputField(x, kNumberY, "II", attr::kPanel, start);
+std::optional<std::int32_t> AskNumber(Editor& ed, int x, std::int16_t current) {
+  // A digit typed first replaces the shown number whole, so no digit of it joins the new one.
+  const ScreenLib::FieldInput typed = ed.screen.InputField(x, kNumberY, RepeatChar('I', kNumberWidth),
+                                                           attr::kPanel, ScreenLib::FieldStart::kFirstKeyReplaces);
   if (typed.exitKey == key::kEsc) return std::nullopt;
   if (TrimChar(typed.text, ' ').empty()) return current;
-  // The field holds only digits, blanks and the sign of a shown negative number; should it
-  // ever fail to convert, 0 is refused like any number before the first record.
-  const Int16Text n = TextToInt16(ReadBackField(ed, x, kNumberY, kNumberWidth));
-  return n.badAt == 0 ? n.value : std::int16_t{0};
+  // The field holds digits and blanks; digits with a blank between them do not convert and
+  // give 0, which is refused like any number before the first record.
+  const std::string text = ReadBackField(ed, x, kNumberY, kNumberWidth);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(text);
+}
+
+RecordCheck CheckDialogNumber(const std::string& name, std::int32_t n, RecordUse use) {
+  if (n > INT16_MAX) return {RecordFit::kPastEnd, CheckRecordNumber(name, INT16_MAX, use).count};
+  return CheckRecordNumber(name, static_cast<std::int16_t>(n), use);
 }
 
 std::optional<std::string> RangeMessage(const RecordCheck& check) {
@@ -175,6 +204,12 @@ void SetCurrentFile(EditorState& st, const std::string& name, std::int16_t n) {
   st.screenNumber = n;
   st.fileSize = GetFileSize(name).value;
   st.screenCount = st.fileSize / kRecordBytes;
+}
+
+void SetUntitled(EditorState& st) {
+  st.fileName.clear();
+  st.screenNumber = 1;
+  st.screenCount = 1;
 }
 
 Key SaveScreenDialog(Editor& ed) { return RunFileDialog(ed, kSaveDialog); }

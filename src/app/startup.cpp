@@ -7,6 +7,7 @@
 
 #include "app/edit_loop.h"
 #include "app/number_text.h"
+#include "app/recovery_offer.h"
 #include "app/screen_dialogs.h"
 #include "cells/attributes.h"
 #include "cells/keys.h"
@@ -40,12 +41,6 @@ std::optional<std::string> FindHelpFile(const Editor& ed) {
   return std::nullopt;
 }
 
-void StartUntitled(EditorState& st) {
-  st.fileName.clear();
-  st.screenNumber = 1;
-  st.screenCount = 1;
-}
-
 void OpenNamedScreen(Editor& ed) {
   EditorState& st = ed.state;
   // The name is kept exactly as given: file names here are case-sensitive.
@@ -57,7 +52,7 @@ void OpenNamedScreen(Editor& ed) {
       n.badAt == 0 && CheckRecordNumber(name, n.value, RecordUse::kLoad).fit == RecordFit::kFits &&
       LoadScreen(name, static_cast<std::uint16_t>(n.value), st.backupImage()) == dos::kOk;
   if (!opened) {
-    StartUntitled(st);
+    SetUntitled(st);
     return;
   }
   SetCurrentFile(st, name, n.value);
@@ -67,13 +62,14 @@ void OpenNamedScreen(Editor& ed) {
 void ShowOpeningScreen(Editor& ed, const std::optional<std::string>& helpFile) {
   EditorState& st = ed.state;
   if (helpFile && LoadScreen(*helpFile, kOpeningScreenRecord, st.panelImage()) == dos::kOk) {
+    const ModeScope scope(st.mode, mode::kOpening);
     ed.screen.RestoreScreen(st.panelImage());
     // The code alone is tested: a typed ";" (59) opens the help as F1 does.
     const std::uint8_t code = FinalCode(WaitKey(ed));
     ed.console.ClearScreen();
     if (code == scan::kF1) ShowHelp(ed);
   }
-  StartUntitled(st);
+  SetUntitled(st);
 }
 
 void BuildChart(Editor& ed) {
@@ -124,32 +120,42 @@ int Main(Editor& ed) {
                            attr::kNotFound);
     return 0;
   }
-  InitEditor(ed);
-  // A start without a file, or with one that could not be read, offers the read dialog.
-  if (ed.state.fileName.empty()) ReadScreenDialog(ed);
+  const bool restored = InitEditor(ed);
+  // A start without a file, or with one that could not be read, offers the read dialog;
+  // restored work is unsaved, whatever it came from.
+  if (!restored) {
+    if (ed.state.fileName.empty()) ReadScreenDialog(ed);
+    ed.recovery.MarkSaved(ed.video);
+  }
   EditLoop(ed);
+  // Quitting through the question leaves no copy of the work behind.
+  ed.recovery.Discard();
   ed.heap.Release(ed.state.heapMark);
   ed.state.images.fill(nullptr);
   ed.console.ClearScreen();
   return 0;
 }
 
-void InitEditor(Editor& ed) {
+bool InitEditor(Editor& ed) {
   EditorState& st = ed.state;
-  st.currentAttr = attr::kPanel;
   st.helpLoaded = st.charPicked = st.quitRequested = false;
   st.frameStyle = 1;
   ed.console.ClearScreen();
+  TakeAttrUnderCursor(ed);  // the cleared screen's, while the opening screen or an offer shows
   ed.screen.SaveScreen(st.chartImage());
   const std::optional<std::string> helpFile = FindHelpFile(ed);
   st.helpLoaded = helpFile && LoadScreens(*helpFile, 1, 3, st.helpPages()) == dos::kOk;
-  if (ed.params.size() == 2) {
+  // Work a Vorlay that has ended left unsaved comes first, and takes the place of the rest.
+  const bool restored = OfferRecoveries(ed);
+  if (!restored && ed.params.size() == 2) {
     OpenNamedScreen(ed);
-  } else {
+  } else if (!restored) {
     ShowOpeningScreen(ed, helpFile);
   }
   BuildChart(ed);
-  ed.console.PlaceCursor(40, 13);
+  if (!restored) ed.console.PlaceCursor(40, 13);
+  TakeAttrUnderCursor(ed);
+  return restored;
 }
 
 }  // namespace vorlay

@@ -20,6 +20,8 @@ FontLocations ProgramFontLocations(const std::optional<std::string>& fontsOption
 int Main(Editor& ed);
 // Takes the seven images from the heap, back to back in slot order, all blank.
 bool AllocateImages(Editor& ed);
-void InitEditor(Editor& ed);
+// True when the screen is work restored from a recovery file, which then stands in for
+// the screen named on the command line, the opening screen and the read dialog.
+bool InitEditor(Editor& ed);
 
 }  // namespace vorlay

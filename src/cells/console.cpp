@@ -31,6 +31,16 @@ void Console::WriteLine(std::string_view text) {
   video_.SetCursor(1, row < kScreenRows ? row + 1 : kScreenRows);
 }
 
+Key Console::ReadKey() {
+  if (listener_ == nullptr) return *WaitForKey(-1);
+  for (;;) {
+    // Again after idle work, which may have changed what the presentation says.
+    listener_->BeforeKeyRead(presentation_);
+    if (const std::optional<Key> key = WaitForKey(listener_->IdleDelayMs())) return *key;
+    listener_->Idle();
+  }
+}
+
 int Console::RunProgram(const std::string& path, const std::string& args) {
   Suspend();
   const int result = executor_(path, args);

@@ -5,13 +5,28 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cells/keys.h"
+#include "cells/presentation.h"
 #include "cells/video.h"
 
 namespace vorlay {
+
+// The editor's part in every key read, whichever of its loops reads: before the console
+// shows the screen and waits, BeforeKeyRead brings the presentation up to date (it is
+// also the safe point between the steps of any command); a wait that lasts IdleDelayMs
+// ends in Idle, and the wait goes on after BeforeKeyRead again.
+class KeyReadListener {
+ public:
+  virtual ~KeyReadListener() = default;
+  virtual void BeforeKeyRead(Presentation& presentation) = 0;
+  // How long the next wait may last before Idle; negative for as long as it takes.
+  virtual int IdleDelayMs() = 0;
+  virtual void Idle() = 0;
+};
 
 // Runs a program and waits for it; the result is 0 when it ran, else a DOS error code.
 using ProgramExecutor = std::function<int(const std::string& path, const std::string& args)>;
@@ -24,7 +39,7 @@ class Console {
   Console& operator=(const Console&) = delete;
 
   // Blocking read of one key. Before it blocks, the console shows what changed on the screen.
-  virtual Key ReadKey() = 0;
+  Key ReadKey();
   // True when a key has been typed ahead and the next ReadKey will not block.
   virtual bool KeyWaiting() = 0;
 
@@ -41,7 +56,14 @@ class Console {
   // Hands the terminal over to the program in its normal mode and takes it back after.
   int RunProgram(const std::string& path, const std::string& args);
 
+  // None by default: the plain 80x25 look, no idle work.
+  void SetListener(KeyReadListener* listener) { listener_ = listener; }
+  const Presentation& CurrentPresentation() const { return presentation_; }
+
  protected:
+  // Shows the screen and CurrentPresentation(), then waits for a key no longer than
+  // timeoutMs when that is not negative; nothing when the time ran out.
+  virtual std::optional<Key> WaitForKey(int timeoutMs) = 0;
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
   Video& video_;
@@ -49,6 +71,8 @@ class Console {
  private:
   ProgramExecutor executor_;
   std::uint8_t textAttr_;
+  KeyReadListener* listener_ = nullptr;
+  Presentation presentation_;
 };
 
 }  // namespace vorlay

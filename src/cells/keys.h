@@ -39,6 +39,7 @@ inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kTab = 9;
 inline constexpr std::uint8_t kEnter = 13;
 inline constexpr std::uint8_t kCtrlS = 19;
+inline constexpr std::uint8_t kCtrlY = 25;
 inline constexpr std::uint8_t kCtrlZ = 26;
 inline constexpr std::uint8_t kEsc = 27;
 inline constexpr std::uint8_t kSpace = 32;
@@ -84,6 +85,8 @@ namespace key {
 inline constexpr Key kBackspace = Key::Char(code::kBackspace);
 inline constexpr Key kEnter = Key::Char(code::kEnter);
 inline constexpr Key kCtrlS = Key::Char(code::kCtrlS);
+inline constexpr Key kCtrlY = Key::Char(code::kCtrlY);
+inline constexpr Key kCtrlZ = Key::Char(code::kCtrlZ);
 inline constexpr Key kEsc = Key::Char(code::kEsc);
 inline constexpr Key kSpace = Key::Char(code::kSpace);
 

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "core/modes.h"
 #include "screen/screen_image.h"
 
 namespace vorlay {
@@ -46,6 +47,8 @@ struct EditorState {
   bool quitRequested = false;
   // The font panel opens on it again for the rest of the session.
   LetteringChoice lettering;
+  // What the user is in, for the information line.
+  ModeState mode;
 
   ScreenImage& backupImage() { return *images[0]; }
   ScreenImage& panelImage() { return *images[1]; }

@@ -25,7 +25,11 @@ void UpdateRecord(Editor& ed, const std::string& name) {
   const bool allowed = fit == RecordFit::kFits || fit == RecordFit::kAppends;
   const dos::Error error =
       allowed ? StoreScreen(ed.video, name, static_cast<std::uint16_t>(st.screenNumber), fit) : dos::kSeekError;
-  if (error != dos::kOk) ShowStoreError(ed, StoreFailure(error, st.screenNumber));
+  if (error == dos::kOk) {
+    ed.recovery.MarkSaved(ed.video);
+  } else {
+    ShowStoreError(ed, StoreFailure(error, st.screenNumber));
+  }
 }
 
 }  // namespace
@@ -73,6 +77,7 @@ bool OpenToolPanelOverPanel(Editor& ed, std::uint8_t scanCode) {
 
 Key ShowStatus(Editor& ed) {
   EditorState& st = ed.state;
+  const ModeScope scope(st.mode, mode::kStatus);
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.panelImage());
   DrawPanelBox(ed, 1, 1, 80, 5, 3, attr::kPanel);
@@ -97,6 +102,7 @@ Key ShowStatus(Editor& ed) {
 
 Key ShowHelp(Editor& ed) {
   EditorState& st = ed.state;
+  const ModeScope scope(st.mode, mode::kHelp);
   ScreenLib& screen = ed.screen;
   screen.SaveScreen(st.panelImage());
   Key key;

@@ -5,6 +5,7 @@
 // 80x25 screen are only erased in the colour they were cleared to.
 #include "terminal/frame_writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -12,8 +13,6 @@
 namespace vorlay {
 
 namespace {
-
-int Index(int x, int y) { return (y - 1) * kScreenColumns + x - 1; }
 
 std::uint64_t FourCells(const std::uint8_t* bytes) {
   std::uint64_t word;
@@ -23,15 +22,25 @@ std::uint64_t FourCells(const std::uint8_t* bytes) {
 
 }  // namespace
 
-// The look of every attribute, decided here once: its pen, whether it hides its glyph,
-// and what a blank in it shows. Everything after reads these tables.
+// The look of every attribute, plain and highlighted, decided here once: its pen, whether
+// it hides its glyph, and what a blank in it shows. A highlighted cell is its own look in
+// reverse video (an invisible one a reversed blank). Everything after reads this table.
 FrameWriter::FrameWriter(TerminalCaps caps, Palette palette)
     : caps_(std::move(caps)), moves_(caps_), penChanges_(caps_), palette_(palette) {
-  for (int attr = 0; attr < 256; ++attr) {
-    const CellStyle style = StyleForAttr(static_cast<std::uint8_t>(attr), palette);
-    pens_[attr] = PenOf(style);
-    invisible_[attr] = style.invisible;
-    blankBackground_[attr] = pens_[attr].underline || pens_[attr].reverse ? kNotErasable : pens_[attr].bg;
+  for (int lit = 0; lit < 2; ++lit) {
+    for (int attr = 0; attr < 256; ++attr) {
+      const CellStyle style = StyleForAttr(static_cast<std::uint8_t>(attr), palette);
+      Look& look = looks_[lit][attr];
+      look.pen = PenOf(style);
+      look.pen.reverse = look.pen.reverse != (lit == 1);
+      look.invisible = style.invisible;
+      look.blankBackground = look.pen.underline || look.pen.reverse ? kNotErasable : look.pen.bg;
+    }
+  }
+  blankAttr_.fill(-1);
+  for (int attr = 255; attr >= 0; --attr) {
+    const int bg = looks_[0][attr].blankBackground;
+    if (bg != kNotErasable && (blankAttr_[bg + 1] < 0 || attr == kConsoleAttr)) blankAttr_[bg + 1] = attr;
   }
 }
 
@@ -49,18 +58,31 @@ void FrameWriter::ForgetScreen() {
 
 void FrameWriter::PenWasReset() { pen_ = Pen{}; }
 
-const std::string& FrameWriter::Frame(const Video& video, int columns, int rows) {
+const std::string& FrameWriter::Frame(const Video& video, const Presentation& extras, int columns, int rows) {
   out_.clear();
   if (columns != columns_ || rows != rows_) ForgetScreen();
   columns_ = columns;
   rows_ = rows;
   messageColumns_ = messageRows_ = 0;
+  Relight(extras.highlight);
   if (!valid_) Begin(video);
   for (int y = 1; y <= kScreenRows; ++y) {
     if (RowToDraw(video, y)) DrawRow(video, y);
   }
+  if (extras.infoRow && rows_ >= kInfoRow) DrawInfoRow(*extras.infoRow, video.CursorX(), video.CursorY());
   if (video.CursorY() <= kScreenRows) MoveTo(video.CursorX(), video.CursorY(), false);
   return out_;
+}
+
+// A highlight that moved, grew or went: the rows it covered and covers are compared
+// again, whatever their version.
+void FrameWriter::Relight(const std::optional<CellRect>& highlight) {
+  if (highlight == highlight_) return;
+  for (const std::optional<CellRect>& rect : {highlight_, highlight}) {
+    if (!rect) continue;
+    for (int y = std::max(rect->y1, 1); y <= std::min(rect->y2, kScreenRows); ++y) recheck_[y - 1] = true;
+  }
+  highlight_ = highlight;
 }
 
 // The one test of which rows a frame compares with the shadow: a row written to since it
@@ -72,6 +94,7 @@ bool FrameWriter::RowToDraw(const Video& video, int y) const {
 // Clears the terminal. Where erasing paints the current background (or in monochrome,
 // whose plain look is the terminal's own) it clears in the background most blanks of the
 // screen have, and those blanks are then known; otherwise every cell is still to draw.
+// The information row is still to draw in any case.
 void FrameWriter::Begin(const Video& video) {
   const CellBytes& cells = video.Bytes();
   const bool blanksKnown = palette_ == Palette::kMonochrome || caps_.erasesInBackground;
@@ -87,13 +110,23 @@ void FrameWriter::Begin(const Video& video) {
   cursor_ = {1, 1, false};
   outsideBackground_ = background;
   unknownInRow_.fill(0);
-  for (int index = 0; index < kScreenBytes / 2; ++index) {
-    const std::uint8_t attr = cells[2 * index + 1];
-    const bool shown = blanksKnown && Erasable(cells[2 * index], attr) && blankBackground_[attr] == background;
-    shown_[2 * index] = cells[2 * index];
-    shown_[2 * index + 1] = attr;
-    unknown_[index] = !shown;
-    unknownInRow_[index / kScreenColumns] += shown ? 0 : 1;
+  litInRow_.fill(0);
+  lit_.reset();
+  for (int y = 1; y <= kScreenRows; ++y) {
+    for (int x = 1; x <= kScreenColumns; ++x) {
+      const int offset = CellOffset(x, y);
+      const bool shown = blanksKnown && ErasableAt(cells, x, y) && BlankBackgroundAt(cells, x, y) == background;
+      shown_[offset] = cells[offset];
+      shown_[offset + 1] = cells[offset + 1];
+      unknown_[Index(x, y)] = !shown;
+      unknownInRow_[y - 1] += shown ? 0 : 1;
+      SetLit(x, y, Lit(x, y));
+    }
+  }
+  if (blanksKnown) {
+    ShowBlankRow(kInfoRow, background);
+  } else {
+    ForgetRow(kInfoRow);
   }
   recheck_.set();
   valid_ = true;
@@ -102,11 +135,13 @@ void FrameWriter::Begin(const Video& video) {
 // The background of most blanks on a terminal the screen fills exactly; on a larger one
 // the console colour's, which then also fills the terminal around the screen.
 int FrameWriter::EraseBackground(const CellBytes& cells) const {
-  const int console = pens_[kConsoleAttr].bg;
+  const int console = LookOf(kConsoleAttr, false).pen.bg;
   if (columns_ != kScreenColumns || rows_ != kScreenRows) return console;
   std::array<int, 9> blanks{};  // by background, -1 to 7
-  for (int offset = 0; offset < kScreenBytes; offset += 2) {
-    if (Erasable(cells[offset], cells[offset + 1])) ++blanks[blankBackground_[cells[offset + 1]] + 1];
+  for (int y = 1; y <= kScreenRows; ++y) {
+    for (int x = 1; x <= kScreenColumns; ++x) {
+      if (ErasableAt(cells, x, y)) ++blanks[BlankBackgroundAt(cells, x, y) + 1];
+    }
   }
   int best = console;
   for (int bg = -1; bg < 8; ++bg) {
@@ -115,27 +150,33 @@ int FrameWriter::EraseBackground(const CellBytes& cells) const {
   return best;
 }
 
-// The changed cells of row y. A blank that only changes in what a blank does not show
-// (its foreground, bold, blink) takes the new attribute in the shadow without drawing.
-int FrameWriter::ChangedCells(const CellBytes& cells, int y, Changes& changed) {
+// The changed cells of row y, whose wanted cells are `row`. A blank that only changes in
+// what a blank does not show (its foreground, bold, blink) takes the new attribute in the
+// shadow without drawing.
+int FrameWriter::ChangedCells(const std::uint8_t* row, int y, Changes& changed) {
   const int start = CellOffset(1, y);
   int count = 0;
   auto compare = [&](int x) {
-    const int offset = start + 2 * (x - 1);
-    const std::uint8_t code = cells[offset];
-    const std::uint8_t attr = cells[offset + 1];
-    if (Erasable(code, attr) && Erasable(shown_[offset], shown_[offset + 1]) &&
-        blankBackground_[attr] == blankBackground_[shown_[offset + 1]] && !unknown_[Index(x, y)]) {
-      shown_[offset] = code;
-      shown_[offset + 1] = attr;
+    const int at = 2 * (x - 1);
+    const std::uint8_t code = row[at];
+    const std::uint8_t attr = row[at + 1];
+    const bool lit = Lit(x, y);
+    const bool wasLit = y <= kScreenRows && lit_[Index(x, y)];
+    const std::uint8_t shownAttr = shown_[start + at + 1];
+    if (Erasable(code, attr, lit) && Erasable(shown_[start + at], shownAttr, wasLit) &&
+        LookOf(attr, lit).blankBackground == LookOf(shownAttr, wasLit).blankBackground && !unknown_[Index(x, y)]) {
+      shown_[start + at] = code;
+      shown_[start + at + 1] = attr;
+      SetLit(x, y, lit);
     } else {
       changed[count++] = x;
     }
   };
-  if (unknownInRow_[y - 1] > 0) {
+  if (unknownInRow_[y - 1] > 0 || LitRow(y)) {
     for (int x = 1; x <= kScreenColumns; ++x) {
-      const int offset = start + 2 * (x - 1);
-      if (unknown_[Index(x, y)] || cells[offset] != shown_[offset] || cells[offset + 1] != shown_[offset + 1]) {
+      const int at = 2 * (x - 1);
+      const bool litChanged = y <= kScreenRows && lit_[Index(x, y)] != Lit(x, y);
+      if (unknown_[Index(x, y)] || litChanged || row[at] != shown_[start + at] || row[at + 1] != shown_[start + at + 1]) {
         compare(x);
       }
     }
@@ -143,9 +184,9 @@ int FrameWriter::ChangedCells(const CellBytes& cells, int y, Changes& changed) {
   }
   // Eight cells at a time; a cell that differs has bits set in its 16-bit lane.
   for (int x = 1; x <= kScreenColumns; x += 8) {
-    const int offset = start + 2 * (x - 1);
-    const std::uint64_t first = FourCells(&cells[offset]) ^ FourCells(&shown_[offset]);
-    const std::uint64_t second = FourCells(&cells[offset + 8]) ^ FourCells(&shown_[offset + 8]);
+    const int at = 2 * (x - 1);
+    const std::uint64_t first = FourCells(&row[at]) ^ FourCells(&shown_[start + at]);
+    const std::uint64_t second = FourCells(&row[at + 8]) ^ FourCells(&shown_[start + at + 8]);
     if ((first | second) == 0) continue;
     for (int cell = 0; cell < 8; ++cell) {
       const int lane = std::endian::native == std::endian::little ? cell % 4 : 3 - cell % 4;
@@ -158,12 +199,12 @@ int FrameWriter::ChangedCells(const CellBytes& cells, int y, Changes& changed) {
 void FrameWriter::DrawRow(const Video& video, int y) {
   const CellBytes& cells = video.Bytes();
   Changes changed;
-  const int count = ChangedCells(cells, y, changed);
+  const int count = ChangedCells(&cells[CellOffset(1, y)], y, changed);
   recheck_[y - 1] = false;
   drawnVersion_[y - 1] = video.RowVersion(y);
   for (int i = 0; i < count;) {
     const int offset = CellOffset(changed[i], y);
-    const int next = Erasable(cells[offset], cells[offset + 1]) ? TryErase(video, y, changed, count, i) : i;
+    const int next = ErasableAt(cells, changed[i], y) ? TryErase(video, y, changed, count, i) : i;
     if (next > i) {
       i = next;
       continue;
@@ -173,20 +214,38 @@ void FrameWriter::DrawRow(const Video& video, int y) {
   }
 }
 
+// The changed cells of row 26, never erased. Where the terminal saves and restores its
+// cursor with the pen, the cursor goes to the editing cursor first, so that after the row
+// it comes back, pen and all, in the few bytes of the restore.
+void FrameWriter::DrawInfoRow(const CellRow& row, int cursorX, int cursorY) {
+  Changes changed;
+  const int count = ChangedCells(row.data(), kInfoRow, changed);
+  recheck_[kInfoRow - 1] = false;
+  if (count == 0) return;
+  const bool comesBack = !caps_.saveCursor.empty() && !caps_.restoreCursor.empty() && cursorY <= kScreenRows;
+  if (comesBack) {
+    MoveTo(cursorX, cursorY, false);
+    out_ += caps_.saveCursor;
+  }
+  const CursorSpot saved = cursor_;
+  const std::optional<Pen> savedPen = pen_;
+  for (int i = 0; i < count; ++i) PutCell(changed[i], kInfoRow, row[2 * (changed[i] - 1)], row[2 * changed[i] - 1]);
+  if (!comesBack) return;
+  out_ += caps_.restoreCursor;
+  cursor_ = saved;  // a wrap it had pending may or may not come back: still not trusted
+  pen_ = savedPen;
+}
+
 // Erases the changed cells from changed[at] on that lie in one run of blanks of the
 // target, if that costs less than writing them; gives the index of the first changed
 // cell after what it erased, or `at` when it erased nothing.
 int FrameWriter::TryErase(const Video& video, int y, const Changes& changed, int count, int at) {
   const CellBytes& cells = video.Bytes();
   const int x = changed[at];
-  const std::uint8_t attr = cells[CellOffset(x, y) + 1];
-  const int bg = blankBackground_[attr];
+  const int bg = BlankBackgroundAt(cells, x, y);
   if (!(bg < 0 || caps_.erasesInBackground)) return at;
   int end = x;  // the run of blanks in this background
-  while (end < kScreenColumns && Erasable(cells[CellOffset(end + 1, y)], cells[CellOffset(end + 1, y) + 1]) &&
-         blankBackground_[cells[CellOffset(end + 1, y) + 1]] == bg) {
-    ++end;
-  }
+  while (end < kScreenColumns && ErasableAt(cells, end + 1, y) && BlankBackgroundAt(cells, end + 1, y) == bg) ++end;
   int last = at;
   while (last + 1 < count && changed[last + 1] <= end) ++last;
   const int next = last + 1 < count ? changed[last + 1] : 0;
@@ -222,6 +281,7 @@ int FrameWriter::TryErase(const Video& video, int y, const Changes& changed, int
       recheck_[below - 1] = false;
       drawnVersion_[below - 1] = video.RowVersion(below);
     }
+    if (rows_ >= kInfoRow) ShowBlankRow(kInfoRow, bg);  // erased with the rest
   } else if (toLineEnd) {
     out_ += caps_.eraseLine;
   } else {
@@ -247,8 +307,7 @@ int FrameWriter::PrintCost(const Changes& changed, int from, int to, int y) cons
 bool FrameWriter::RowsBelowBlankIn(const CellBytes& cells, int y, int bg) const {
   for (int below = y + 1; below <= kScreenRows; ++below) {
     for (int x = 1; x <= kScreenColumns; ++x) {
-      const int offset = CellOffset(x, below);
-      if (!Erasable(cells[offset], cells[offset + 1]) || blankBackground_[cells[offset + 1]] != bg) return false;
+      if (!ErasableAt(cells, x, below) || BlankBackgroundAt(cells, x, below) != bg) return false;
     }
   }
   return true;
@@ -260,12 +319,38 @@ void FrameWriter::Show(const CellBytes& cells, int y, int fromX, int toX) {
   const int to = CellOffset(toX, y) + 2;
   std::memcpy(&shown_[from], &cells[from], static_cast<std::size_t>(to - from));
   for (int x = fromX; x <= toX && unknownInRow_[y - 1] > 0; ++x) Known(x, y);
+  for (int x = fromX; x <= toX && LitRow(y); ++x) SetLit(x, y, Lit(x, y));
+}
+
+// Nothing is known of what row y shows: it is compared and drawn whole next.
+void FrameWriter::ForgetRow(int y) {
+  for (int x = 1; x <= kScreenColumns; ++x) unknown_[Index(x, y)] = true;
+  unknownInRow_[y - 1] = kScreenColumns;
+  recheck_[y - 1] = true;
+}
+
+// Row y now shows blanks in background bg, as erasing left it.
+void FrameWriter::ShowBlankRow(int y, int bg) {
+  const int attr = blankAttr_[bg + 1];
+  if (attr < 0) return ForgetRow(y);
+  for (int x = 1; x <= kScreenColumns; ++x) {
+    shown_[CellOffset(x, y)] = kBlank;
+    shown_[CellOffset(x, y) + 1] = static_cast<std::uint8_t>(attr);
+    unknown_[Index(x, y)] = false;
+  }
+  unknownInRow_[y - 1] = 0;
 }
 
 void FrameWriter::Known(int x, int y) {
   if (!unknown_[Index(x, y)]) return;
   unknown_[Index(x, y)] = false;
   --unknownInRow_[y - 1];
+}
+
+void FrameWriter::SetLit(int x, int y, bool lit) {
+  if (y > kScreenRows || lit_[Index(x, y)] == lit) return;
+  lit_[Index(x, y)] = lit;
+  litInRow_[y - 1] += lit ? 1 : -1;
 }
 
 void FrameWriter::PutCell(int x, int y, std::uint8_t code, std::uint8_t attr) {
@@ -275,8 +360,10 @@ void FrameWriter::PutCell(int x, int y, std::uint8_t code, std::uint8_t attr) {
     recheck_[y - 1] = true;  // it stays undrawn rather than scroll
     return;
   }
+  const bool lit = Lit(x, y);
   MoveTo(x, y, true);
-  if (!pen_ || !(*pen_ == pens_[attr])) SetPen(pens_[attr]);
+  const Pen& pen = LookOf(attr, lit).pen;
+  if (!pen_ || !(*pen_ == pen)) SetPen(pen);
   if (wrapsAtOnce) out_ += caps_.autoMarginsOff;
   out_ += Glyph(code, attr);
   if (wrapsAtOnce) out_ += caps_.autoMarginsOn;
@@ -284,6 +371,7 @@ void FrameWriter::PutCell(int x, int y, std::uint8_t code, std::uint8_t attr) {
   shown_[offset] = code;
   shown_[offset + 1] = attr;
   if (unknownInRow_[y - 1] > 0) Known(x, y);
+  SetLit(x, y, lit);
   if (x < columns_) {
     cursor_ = {x + 1, y, false};
   } else if (caps_.autoMargins && caps_.pendingWrap) {
@@ -311,7 +399,8 @@ int FrameWriter::Size(int y, int fromX, int toX, int limit) const {
   int size = 0;
   for (int x = fromX; x < toX; ++x) {
     const int offset = CellOffset(x, y);
-    if (unknown_[Index(x, y)] || !(pens_[shown_[offset + 1]] == *pen_)) return -1;
+    const bool lit = y <= kScreenRows && lit_[Index(x, y)];
+    if (unknown_[Index(x, y)] || !(LookOf(shown_[offset + 1], lit).pen == *pen_)) return -1;
     size += static_cast<int>(Glyph(shown_[offset], shown_[offset + 1]).size());
     if (size > limit) return -1;
   }

@@ -43,6 +43,10 @@ struct TerminalCaps {
   std::array<std::string, 16> foreground;  // by terminal colour index
   std::array<std::string, 8> background;
 
+  // The cursor saved and restored with the pen (DECSC/DECRC); empty when it cannot be.
+  std::string saveCursor;
+  std::string restoreCursor;
+
   std::string autoMarginsOff;
   std::string autoMarginsOn;
   bool autoMargins = true;

@@ -6,6 +6,7 @@
 #include <ncursesw/curses.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +51,7 @@ struct TerminalConsole::Impl {
   void StartCurses();
   void PushScreenMode();
   void LeaveScreenMode();
-  void Present();
+  void Present(const Presentation& presentation);
   void StopIfAsked();
   void TakeInput();
   void QuitIfAsked(const std::vector<Key>& dropped);
@@ -135,9 +136,9 @@ void TerminalConsole::Impl::LeaveScreenMode() {
   inScreenMode = false;
 }
 
-void TerminalConsole::Impl::Present() {
+void TerminalConsole::Impl::Present(const Presentation& presentation) {
   if (TerminalRenderer::Fits()) {
-    renderer->Draw(video);
+    renderer->Draw(video, presentation);
   } else {
     renderer->ShowSizeMessage();
   }
@@ -201,14 +202,22 @@ TerminalConsole::TerminalConsole(Video& video)
 
 TerminalConsole::~TerminalConsole() = default;
 
-Key TerminalConsole::ReadKey() {
+std::optional<Key> TerminalConsole::WaitForKey(int timeoutMs) {
   Impl& term = *impl_;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     term.TakeInput();
     if (term.input->HasKey()) return term.input->PopKey();
     term.StopIfAsked();
-    term.Present();
-    term.input->Wait();
+    term.Present(CurrentPresentation());
+    int waitMs = -1;
+    if (timeoutMs >= 0) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      waitMs = static_cast<int>(left.count());
+    }
+    term.input->Wait(waitMs);
   }
 }
 
@@ -216,7 +225,7 @@ bool TerminalConsole::KeyWaiting() {
   Impl& term = *impl_;
   term.TakeInput();
   if (term.input->HasKey()) return true;
-  term.Present();
+  term.Present(CurrentPresentation());
   return false;
 }
 

@@ -25,13 +25,13 @@ class TerminalConsole : public Console {
   // to show the design; the terminal is given back as the console is destroyed.
   struct QuitRequested {};
 
-  Key ReadKey() override;
   bool KeyWaiting() override;
 
   // True when the terminal has fewer than 8 colours (the start-up text mode is then 7).
   static bool TerminalIsMonochrome();
 
  protected:
+  std::optional<Key> WaitForKey(int timeoutMs) override;
   void Suspend() override;
   void Resume() override;
 

@@ -59,9 +59,10 @@ void TerminalInput::Take(const DecodeStep& step, bool deliver) {
   }
 }
 
-void TerminalInput::Wait() {
+void TerminalInput::Wait(int timeoutMs) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-  const int timeout = decoder_.Pending() ? decoder_.MsUntilSettled() : -1;
+  int timeout = decoder_.Pending() ? decoder_.MsUntilSettled() : -1;
+  if (timeoutMs >= 0 && (timeout < 0 || timeoutMs < timeout)) timeout = timeoutMs;
   // EINTR is a wake-up too: a resize or a stop signal the caller checks next.
   if (poll(fds, 2, timeout) <= 0) return;
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;

@@ -20,8 +20,9 @@ class TerminalInput {
   // Reads all input that is there. With `deliver` false the keys are decoded and handed
   // back instead of queued.
   std::vector<Key> Drain(bool deliver);
-  // Blocks until input arrives, a signal wakes it, or a pending prefix's delay runs out.
-  void Wait();
+  // Blocks until input arrives, a signal wakes it, a pending prefix's delay runs out, or
+  // timeoutMs passes when it is not negative.
+  void Wait(int timeoutMs);
 
   bool HasKey() const { return !keys_.empty(); }
   Key PopKey();

@@ -128,6 +128,8 @@ TerminalCaps TerminfoCaps() {
   caps.reverse = Capability("rev");
   caps.autoMarginsOff = Capability("rmam");
   caps.autoMarginsOn = Capability("smam");
+  caps.saveCursor = Capability("sc");
+  caps.restoreCursor = Capability("rc");
   caps.autoMargins = tigetflag("am") > 0;
   caps.pendingWrap = tigetflag("xenl") > 0;
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;

@@ -31,8 +31,8 @@ TerminalRenderer::TerminalRenderer(Palette palette) : writer_(TerminfoCaps(), pa
 
 bool TerminalRenderer::Fits() { return COLS >= kScreenColumns && LINES >= kScreenRows; }
 
-void TerminalRenderer::Draw(const Video& video) {
-  Send(writer_.Frame(video, COLS, LINES));
+void TerminalRenderer::Draw(const Video& video, const Presentation& presentation) {
+  Send(writer_.Frame(video, presentation, COLS, LINES));
   // Row 26, the place after the last cell, is not on the screen: the cursor hides there.
   SetCursorVisible(video.CursorY() <= kScreenRows);
 }

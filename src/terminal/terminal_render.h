@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "terminal/frame_writer.h"
+#include "cells/presentation.h"
 #include "cells/video.h"
+#include "terminal/frame_writer.h"
 
 namespace vorlay {
 
@@ -18,8 +19,9 @@ class TerminalRenderer {
 
   // True while the terminal is at least 80x25.
   static bool Fits();
-  // Shows what changed since the last frame.
-  void Draw(const Video& video);
+  // Shows what changed since the last frame; row 26 shows the information row when the
+  // terminal has that row.
+  void Draw(const Video& video, const Presentation& presentation);
   // The one-line request for a larger terminal, in place of the screen.
   void ShowSizeMessage();
   // The terminal was cleared or changed size: the next frame paints every cell.

@@ -40,8 +40,10 @@ bool IsActionKey(std::uint8_t action) {
   }
 }
 
-// Reads keys, moving the cursor, until one asks for an action; returns that key.
-Key MarkBlock(Editor& ed) {
+// Reads keys, moving the cursor, until one asks for an action; returns that key. The
+// block grows from (x1, y1).
+Key MarkBlock(Editor& ed, int x1, int y1) {
+  const ModeScope scope(ed.state.mode, mode::kMarking, std::make_pair(x1, y1));
   Key key;
   do {
     key = ed.console.ReadKey();
@@ -93,6 +95,7 @@ Key TakeUpFrame(Editor& ed, const FrameGeometry& start) {
 
 // F2: a frame of a chart character around the block; any key but Enter or Esc picks again.
 Key CharacterFrame(Editor& ed, const FrameGeometry& outline) {
+  const ModeScope scope(ed.state.mode, mode::kFrame);
   ed.screen.SaveScreen(ed.state.backupImage());
   Key key;
   do {
@@ -131,7 +134,7 @@ void StepBlock(Editor& ed, BlockRect& block, int dx, int dy) {
 Key BlockMode(Editor& ed) {
   const int x1 = ed.console.CursorX();
   const int y1 = ed.console.CursorY();
-  const Key marking = MarkBlock(ed);
+  const Key marking = MarkBlock(ed, x1, y1);
   const std::optional<FrameGeometry> outline = OutlineToCursor(ed, x1, y1);
   switch (BlockAction(marking)) {
     case 'M': return MoveBlock(ed, x1, y1, BlockMove::kMove);
@@ -150,6 +153,7 @@ Key MoveBlock(Editor& ed, int x1, int y1, BlockMove how) {
   ScreenLib& screen = ed.screen;
   BlockRect block{x1, y1, ed.console.CursorX(), ed.console.CursorY()};
   if (block.x2 < block.x1 || block.y2 < block.y1) return Key{};
+  const ModeScope scope(ed.state.mode, how == BlockMove::kMove ? mode::kMove : mode::kCopy);
   ScreenImage& backup = ed.state.backupImage();
   screen.SaveScreen(backup);
   // A move empties the block's old place in the backup; a copy leaves it standing.

@@ -61,6 +61,7 @@ Key PickChar(Editor& ed) {
     st.charPicked = false;
     return Key{};
   }
+  const ModeScope scope(st.mode, mode::kChart);
   const int callerX = ed.console.CursorX();
   const int callerY = ed.console.CursorY();
   ed.screen.SaveScreen(st.panelImage());

@@ -65,6 +65,7 @@ Key RunPicker(Editor& ed, const PickerTarget& target, const PickerPanel& panel) 
 }  // namespace
 
 Key PickBackground(Editor& ed, const PickerTarget& target) {
+  const ModeScope scope(ed.state.mode, mode::kBackground);
   // The panel opens on the side of the screen away from the anchor.
   const int p = target.anchorX <= 8 ? 75 : 3;
   ed.screen.SaveScreen(ed.state.backupImage());
@@ -76,6 +77,7 @@ Key PickBackground(Editor& ed, const PickerTarget& target) {
 }
 
 Key PickForeground(Editor& ed, const PickerTarget& target) {
+  const ModeScope scope(ed.state.mode, mode::kForeground);
   const int q = target.anchorX <= 10 ? 71 : 3;
   // The samples stand on the anchor's own background.
   const auto background = static_cast<std::uint8_t>(
@@ -97,6 +99,7 @@ Key BlockColourMenu(Editor& ed, int x1, int y1) {
   const int x2 = ed.console.CursorX();
   const int y2 = ed.console.CursorY();
   if (x2 < x1 || y2 < y1) return Key{};
+  const ModeScope scope(ed.state.mode, mode::kBlockColour);
   const PickerTarget block = PickerTarget::Block(x1, y1, x2, y2);
   ed.screen.SaveScreen(ed.state.toolImage());
   Key key;

@@ -61,6 +61,7 @@ void PlaceCharacter(Editor& ed, const CoordinateMarker& marker, std::uint8_t cod
 }  // namespace
 
 Key CoordinateCursor(Editor& ed) {
+  const ModeScope scope(ed.state.mode, mode::kCoordinates);
   const CoordinateMarker start{static_cast<std::int16_t>(ed.console.CursorX()),
                                static_cast<std::int16_t>(ed.console.CursorY())};
   CoordinateMarker marker = start;

@@ -142,6 +142,7 @@ int StartingFont(const LetteringChoice& last, std::span<const FontEntry> fonts) 
 }  // namespace
 
 Key PickFont(Editor& ed, std::span<const FontEntry> fonts, std::size_t& taken) {
+  const ModeScope scope(ed.state.mode, mode::kFonts);
   const int callerX = ed.console.CursorX();
   const int callerY = ed.console.CursorY();
   const int count = static_cast<int>(fonts.size());

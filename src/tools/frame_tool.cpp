@@ -85,6 +85,7 @@ Key FrameTool(Editor& ed) {
 }
 
 Key SizeFrame(Editor& ed, FrameGeometry& frame) {
+  const ModeScope scope(ed.state.mode, mode::kFrame);
   Key key;
   do {
     const FrameGeometry old = frame;
@@ -112,6 +113,7 @@ void PickFrameStyle(Editor& ed) {
 
 Key CycleFrameStyle(Editor& ed, const FrameGeometry& frame) {
   EditorState& st = ed.state;
+  const ModeScope scope(st.mode, mode::kStyle);
   const std::uint8_t startStyle = st.frameStyle;
   const std::uint8_t attr = CornerAttr(ed, frame);
   Key key;

@@ -79,6 +79,7 @@ void HandleLetterKey(Editor& ed, LetterGrid& grid, Key key) {
 }  // namespace
 
 Key LargeLetterMode(Editor& ed) {
+  const ModeScope scope(ed.state.mode, mode::kLetters);
   LetterGrid grid = BeginLargeLetters(ed);
   // Only a typed Enter or Esc ends the mode; the scan code of an extended key never does.
   Key key;

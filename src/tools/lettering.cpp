@@ -49,6 +49,7 @@ void HandleLetteringKey(Editor& ed, Lettering& lettering, Key key) {
 }  // namespace
 
 Key LetteringMode(Editor& ed) {
+  const ModeScope scope(ed.state.mode, mode::kLettering);
   const std::vector<fonts::FontEntry> fonts = fonts::ListFonts(ed.fonts.folders);
   std::size_t taken = 0;
   if (PickFont(ed, fonts, taken) == key::kEsc) return key::kEsc;

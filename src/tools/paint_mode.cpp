@@ -60,6 +60,7 @@ bool RunExtendedKey(Editor& ed, std::uint8_t scanCode, std::uint8_t& paintAttr) 
 
 Key PaintMode(Editor& ed) {
   EditorState& st = ed.state;
+  const ModeScope scope(st.mode, mode::kPaint);
   const int startX = ed.console.CursorX();
   const int startY = ed.console.CursorY();
   ed.screen.SaveScreen(st.toolImage());

@@ -52,7 +52,7 @@ void WebConsole::Present() {
                    rows.first, rows.count, x, y, RgbaWord(attr & 0x0F));
 }
 
-Key WebConsole::ReadKey() {
+std::optional<Key> WebConsole::WaitForKey(int) {
   for (;;) {
     int event = vorlay_page_take_event();
     if (event == kNoEvent) {

@@ -18,7 +18,6 @@ class WebConsole : public Console {
   explicit WebConsole(Video& video);
   ~WebConsole() override;
 
-  Key ReadKey() override;
   bool KeyWaiting() override;
 
   // Draws what the screen holds now, in the style the page asks for.
@@ -27,6 +26,8 @@ class WebConsole : public Console {
   void End(const std::string& failure);
 
  protected:
+  // The page's wait has no time limit: in a page no listener asks for idle work.
+  std::optional<Key> WaitForKey(int timeoutMs) override;
   void Suspend() override {}
   void Resume() override {}
 

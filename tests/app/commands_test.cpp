@@ -104,7 +104,7 @@ TEST(Questions, ClearOnYesBlanksTheScreenInTheConsoleColour) {
       EXPECT_EQ(TextSnapshot(a.rig.video), TextSnapshot(Video())) << what;
       EXPECT_EQ(AttrSnapshot(a.rig.video), AttrBlock(80, 25, "07")) << what;
       EXPECT_EQ(a.rig.Cursor(), std::make_pair(40, 13)) << what;
-      EXPECT_EQ(a.rig.ed.state.currentAttr, 0x0E) << what;
+      EXPECT_EQ(a.rig.ed.state.currentAttr, 0x07) << what << ": the cell under the cursor's";
     } else {
       ExpectScreenAsBefore(a, what);
       EXPECT_EQ(a.rig.ed.state.currentAttr, 0x4F) << what;

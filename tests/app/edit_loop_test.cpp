@@ -17,7 +17,7 @@ TEST(EditLoop, StartsBlankWithTheCursorInTheMiddle) {
   rig.Start();
   EXPECT_EQ(rig.Cursor(), std::make_pair(40, 13));
   EXPECT_EQ(TextSnapshot(rig.video), TextSnapshot(Video()));
-  EXPECT_EQ(rig.ed.state.currentAttr, 0x0E);
+  EXPECT_EQ(rig.ed.state.currentAttr, 0x07) << "the attribute under the cursor";
   EXPECT_EQ(rig.ed.state.frameStyle, 1);
   EXPECT_FALSE(rig.ed.state.quitRequested || rig.ed.state.charPicked);
   EXPECT_EQ(rig.ed.state.fileName, "");

@@ -3,8 +3,10 @@
 // failure gives the design back with the state and the files as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sys/file.h>
@@ -23,6 +25,9 @@ namespace vorlay::test {
 namespace {
 
 using Dialog = Key (*)(Editor&);
+
+// Where the editing cursor stands when a dialog opens; every way out puts it back here.
+constexpr std::pair<int, int> kCursorAtOpen{33, 17};
 
 // An editor in a directory of its own with a design on the screen: rows 1-10, which the
 // panel covers, are written so that their restoration shows.
@@ -43,6 +48,7 @@ struct Scene {
       st.fileSize = static_cast<std::int32_t>(files.count(st.fileName) ? files.at(st.fileName).size() : 0);
       st.screenCount = st.fileSize / 4000;
     }
+    rig.console.PlaceCursor(kCursorAtOpen.first, kCursorAtOpen.second);
     design = ScreenBytes(rig.video);
     before = Kept();
   }
@@ -91,8 +97,8 @@ TEST(FileDialogs, DrawTheirPanelOverTheCurrentValues) {
     std::string numberRow;
   };
   const Case cases[] = {
-      {"save", SaveScreenDialog, "Save screen to which file? (ESC cancels)", "Save as screen number:  3"},
-      {"read", ReadScreenDialog, "Read screen from which file? (ESC cancels)", "Screen number:  3"},
+      {"save", SaveScreenDialog, "Save screen to which file? (ESC cancels)", "Save as screen number:     3"},
+      {"read", ReadScreenDialog, "Read screen from which file? (ESC cancels)", "Screen number:     3"},
   };
   for (const Case& c : cases) {
     Scene scene({}, "SCREENS.SCR", 3);
@@ -177,29 +183,63 @@ TEST(FileDialogs, PassNamesBetweenTheScreenAndTheFileSystemThroughTheCodePage) {
   }
 }
 
-TEST(FileDialogs, ReadTheNumberBackOffTheField) {
+// The number field holds five positions and shows the current number right-aligned in
+// them; a digit typed first replaces it whole, an arrow or Backspace first edits it in place.
+TEST(FileDialogs, TheNumberFieldStoresIntoTheRecordItShows) {
   struct Case {
     const char* label;
+    int records;  // in S.SCR
+    std::int16_t shown;
     std::string keys;
-    std::int16_t stored;
-    std::pair<int, int> cursor;
+    std::int32_t stored;  // 0: refused with `refusal`
+    std::string refusal;
   };
+  const std::string tooLarge = "Screen number too large: File has 30 screen(s) - press any key.";
   const Case cases[] = {
-      {"1 typed before the shown 3 gives 13", "1", 13, {27, 4}},
-      {"1 and a blank give 1", "1 Space", 1, {27, 4}},
-      {"nothing typed keeps 3", "", 3, {25, 4}},
+      {"115 typed over 100 of 120", 120, 100, "'115'", 115, ""},
+      {"2 typed over 1 of 30", 30, 1, "2", 2, ""},
+      {"1 and a blank give 1", 30, 3, "1 Space", 1, ""},
+      {"blanks only keep the shown number", 30, 3, "Space*5", 3, ""},
+      {"nothing typed keeps the shown number", 30, 3, "", 3, ""},
+      {"an arrow first edits in place", 30, 12, "Left 5", 15, ""},
+      {"Backspace first edits in place", 30, 12, "Backspace 7", 17, ""},
+      {"32767 appended after 32766 records", 32766, 1, "'32767'", 32767, ""},
+      {"32768 is past any record", 30, 1, "'32768'", 0, tooLarge},
+      {"99999 is past any record", 30, 1, "'99999'", 0, tooLarge},
+      {"digits apart make no number, which no record has", 30, 1, "Right 2", 0,
+       "Screen number too small: Screens are numbered from 1 - press any key."},
   };
   for (const Case& c : cases) {
-    Scene scene({{"S.SCR", Records(12)}}, "S.SCR", 3);
-    ASSERT_TRUE(scene.Run(SaveScreenDialog, "Enter " + c.keys + " Enter")) << c.label;
+    SCOPED_TRACE(c.label);
+    Scene scene({}, "S.SCR", c.shown);
+    // Records past the first 120 are left as a hole in the file: the size is what counts.
+    scene.dir.Write("S.SCR", Records(std::min(c.records, 120)));
+    std::filesystem::resize_file(scene.dir.Path("S.SCR"), std::uintmax_t{4000} * static_cast<std::uintmax_t>(c.records));
+    const bool ended = scene.Run(SaveScreenDialog, "Enter " + c.keys + " Enter");
     const EditorState& st = scene.rig.ed.state;
-    EXPECT_EQ(st.screenNumber, c.stored) << c.label;
-    const std::string file = scene.dir.Read("S.SCR");
-    EXPECT_TRUE(file.substr((c.stored - 1) * 4000, 4000) == scene.design) << c.label;
-    EXPECT_EQ(st.screenCount, c.stored == 13 ? 13 : 12) << c.label;
-    EXPECT_EQ(st.fileSize, static_cast<std::int32_t>(file.size())) << c.label;
-    EXPECT_EQ(scene.rig.Cursor(), c.cursor) << c.label;
+    if (c.stored == 0) {
+      EXPECT_FALSE(ended) << "the refusal waits for a key";
+      EXPECT_EQ(scene.Message(), c.refusal);
+      EXPECT_EQ(std::filesystem::file_size(scene.dir.Path("S.SCR")), 4000u * static_cast<unsigned>(c.records));
+      continue;
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(st.screenNumber, c.stored);
+    std::ifstream file(scene.dir.Path("S.SCR"), std::ios::binary);
+    file.seekg(std::streamoff{4000} * (c.stored - 1));
+    std::string record(4000, '\0');
+    file.read(record.data(), 4000);
+    EXPECT_TRUE(record == scene.design) << "record " << c.stored << " holds the design";
+    EXPECT_EQ(st.screenCount, std::max(c.records, c.stored));
+    EXPECT_EQ(scene.rig.Cursor(), kCursorAtOpen);
   }
+}
+
+TEST(FileDialogs, TheReadDialogTakesTheSameNumberField) {
+  Scene scene({{"S.SCR", Records(120)}}, "S.SCR", 100);
+  ASSERT_TRUE(scene.Run(ReadScreenDialog, "Enter '115' Enter"));
+  EXPECT_EQ(scene.rig.ed.state.screenNumber, 115);
+  EXPECT_TRUE(scene.Screen() == Records(120).substr(114 * 4000, 4000));
 }
 
 TEST(FileDialogs, SaveReplacesAScreenOrAppendsExactlyOne) {
@@ -236,7 +276,8 @@ TEST(FileDialogs, ReadPutsTheRecordOnTheScreenAndInTheUndoCopy) {
   EXPECT_EQ(st.screenNumber, 3);
   EXPECT_EQ(st.fileSize, 12000);
   EXPECT_EQ(st.screenCount, 3);
-  EXPECT_EQ(scene.rig.Cursor(), std::make_pair(19, 4));
+  EXPECT_EQ(scene.rig.Cursor(), kCursorAtOpen);
+  EXPECT_EQ(st.currentAttr, 3) << "the screen was replaced: the attribute under the cursor";
 }
 
 // Each refusal or failure: its message while the dialog waits, then, after a key, the
@@ -296,6 +337,7 @@ TEST(FileDialogs, RefuseAndFailWithTheirMessageAndChangeNothing) {
     EXPECT_TRUE(after.Run(c.dialog, c.keys + " x")) << c.label;
     EXPECT_EQ(after.Screen(), after.design) << c.label << ": design restored";
     EXPECT_EQ(after.Kept(), after.before) << c.label << ": state and files unchanged";
+    EXPECT_EQ(after.rig.Cursor(), kCursorAtOpen) << c.label;
   }
 }
 
@@ -353,6 +395,7 @@ TEST(FileDialogs, EscInEitherFieldChangesNothing) {
     EXPECT_TRUE(scene.Run(c.dialog, c.keys)) << c.label;
     EXPECT_EQ(scene.Screen(), scene.design) << c.label;
     EXPECT_EQ(scene.Kept(), scene.before) << c.label;
+    EXPECT_EQ(scene.rig.Cursor(), kCursorAtOpen) << c.label;
   }
 }
 

@@ -2,10 +2,12 @@
 // command line, and the read dialog that the program body offers when no file is current.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 
 #include "support/editor_rig.h"
 #include "support/key_script.h"
+#include "support/panel_fixtures.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 
@@ -18,6 +20,11 @@ const std::string kReadTitle = "Read screen from which file? (ESC cancels)";
 std::string Screen(const EditorRig& rig) { return ScreenBytes(rig.video); }
 std::string Image(const ScreenImage& image) { return std::string(image.bytes.begin(), image.bytes.end()); }
 std::string Title(const EditorRig& rig) { return RowText(rig.video, 2).substr(3, kReadTitle.size()); }
+std::string Hex(std::uint8_t byte) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02X", byte);
+  return text;
+}
 
 TEST(StartUp, ReadsTheHelpPagesIntoSlotsThreeToFive) {
   TempDir dir;
@@ -127,6 +134,37 @@ TEST(StartUp, OpensTheScreenNamedOnTheCommandLine) {
   EXPECT_EQ(st.screenCount, 3);
   EXPECT_TRUE(Screen(rig) == Records(3).substr(4000, 4000));
   EXPECT_EQ(rig.Cursor(), std::make_pair(40, 13));
+  EXPECT_EQ(st.currentAttr, 2) << "the attribute of the screen read, under the cursor";
+}
+
+// Whatever the start-up read dialog ends with, the cursor is in the middle, and the first
+// whole-screen pick finds the screen's cells in the current attribute.
+TEST(StartUp, AfterTheReadDialogTheFirstColourPickRecolours) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> params;
+    std::string dialogKeys;
+    std::uint8_t attr;  // of the screen, and the current one
+  };
+  const Case cases[] = {
+      {"Esc: blank", {}, "Esc", 0x07},
+      {"a record read", {}, "'screens.scr' Enter 2 Enter", 0x02},
+      {"a number refused", {}, "'screens.scr' Enter 9 Enter x", 0x07},
+      {"a disk error", {}, "'none.scr' Enter 1 Enter x", 0x07},
+      {"named on the command line", {"screens.scr", "3"}, "", 0x03},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.Enter();
+    dir.Write("screens.scr", Records(3));
+    EditorRig rig(c.params);
+    // Alt-B, Down to blue, Enter: the background of every cell in the current attribute.
+    PushKeys(rig, c.dialogKeys + " AltB Down Enter");
+    EXPECT_FALSE(rig.RunMain()) << c.label;  // waiting in the edit loop
+    EXPECT_EQ(rig.Cursor(), std::make_pair(40, 13)) << c.label;
+    const auto blue = static_cast<std::uint8_t>(0x10 | (c.attr & 0x8F));
+    EXPECT_EQ(AttrSnapshot(rig.video), AttrBlock(80, 25, Hex(blue))) << c.label;
+  }
 }
 
 TEST(StartUp, AnUnusableFileOrNumberStartsUntitledWithTheReadDialog) {

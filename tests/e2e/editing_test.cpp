@@ -12,13 +12,6 @@ namespace {
 
 const std::string kMiddle(39, ' ');  // row 13 up to column 40, where these tests type
 
-// The editor past start-up (which leaves the cursor in the read dialog's name field),
-// with the cursor put where the tests type.
-void StartInTheMiddle(TmuxSession& term) {
-  term.StartEditor();
-  term.MoveCursor(40, 13);
-}
-
 TEST(Editing, TypedTextTakesTheColourOfTheCellUnderTheCursor) {
   TmuxSession term;
   // Row 13 from column 40 on is yellow on blue (1Eh); the rest is grey on black.
@@ -48,7 +41,7 @@ TEST(Editing, CursorKeysMoveAndWrapWithinTheRowOrColumn) {
       {"End", 1, 25},   {"Down", 1, 1},   {"PgDn", 80, 25},  {"PgUp", 80, 1},
   };
   TmuxSession term;
-  StartInTheMiddle(term);
+  term.StartEditor();  // the cursor at (40,13)
   for (const Step& step : steps) {
     term.Keys({step.key});
     EXPECT_TRUE(term.WaitForCursor(step.x, step.y)) << step.key << " should reach (" << step.x << ","
@@ -59,7 +52,7 @@ TEST(Editing, CursorKeysMoveAndWrapWithinTheRowOrColumn) {
 
 TEST(Editing, CtrlArrowsJumpOverRunsOfEqualCells) {
   TmuxSession term;
-  StartInTheMiddle(term);
+  term.StartEditor();  // the cursor at (40,13)
   term.Type("aaab");
   ASSERT_TRUE(term.WaitForRow(13, kMiddle + "aaab"));
   term.Keys({"Home", "C-Right"});
@@ -72,7 +65,7 @@ TEST(Editing, CtrlArrowsJumpOverRunsOfEqualCells) {
 
 TEST(Editing, CtrlCIsAKeyTheEditorIgnores) {
   TmuxSession term;
-  StartInTheMiddle(term);
+  term.StartEditor();  // the cursor at (40,13)
   term.Keys({"C-c", "C-s", "C-q"});
   term.Type("x");
   EXPECT_TRUE(term.WaitForRow(13, kMiddle + "x")) << term.Screen();
@@ -100,7 +93,7 @@ TEST(Editing, AltQThenYQuitsWithTheTerminalAsItWas) {
 
 TEST(Editing, AltXThenNKeepsEditing) {
   TmuxSession term;
-  StartInTheMiddle(term);
+  term.StartEditor();  // the cursor at (40,13)
   term.Type("keep");
   term.Keys({"M-x"});
   ASSERT_TRUE(term.WaitForText("Are you sure you want to quit (Y/N)? ")) << term.Screen();
@@ -112,7 +105,7 @@ TEST(Editing, AltXThenNKeepsEditing) {
 
 TEST(Editing, F7HandsTheTerminalToTheShellAndTakesItBack) {
   TmuxSession term;
-  StartInTheMiddle(term);
+  term.StartEditor();  // the cursor at (40,13)
   term.Type("design");
   term.Keys({"F7"});
   ASSERT_TRUE(term.WaitForText("Type exit to return.")) << term.Screen();

@@ -145,7 +145,7 @@ TEST(FrameReplay, EveryTerminalShowsEachFrameAsThePaletteDrawsIt) {
     for (const Step& step : kSteps) {
       SCOPED_TRACE(std::string(t.name) + ", " + step.name);
       step.draw(video);
-      terminal.Feed(writer.Frame(video, t.columns, t.rows));
+      terminal.Feed(writer.Frame(video, {}, t.columns, t.rows));
       EXPECT_EQ(Mismatches(terminal, video, t.palette), "");
       if (video.CursorY() <= kScreenRows) {
         EXPECT_EQ(terminal.Cursor(), std::make_pair(video.CursorX(), video.CursorY()));

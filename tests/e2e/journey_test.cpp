@@ -43,14 +43,14 @@ TEST(Journey, DesignSaveQuitAndOpenAgain) {
   TmuxSession term;
 
   // Start-up: the opening screen until a key, then the read dialog; Esc leaves a blank,
-  // untitled screen with the cursor still in the dialog's name field.
+  // untitled screen with the cursor back at (40,13).
   term.Start();
   ASSERT_TRUE(term.WaitForText("press any key / F1 for help")) << term.Screen();
   term.Keys({"Space"});
   ASSERT_TRUE(term.WaitForText("Read screen from which file? (ESC cancels)")) << term.Screen();
   term.Keys({"Escape"});
   ASSERT_TRUE(term.WaitForBlank()) << term.Screen();
-  EXPECT_TRUE(term.WaitForCursor(2, 3));
+  EXPECT_TRUE(term.WaitForCursor(40, 13));
 
   // A title.
   term.MoveCursor(30, 2);

@@ -31,7 +31,7 @@ TEST(ScreenFiles, AltWSavesTheScreenAndAltRReadsItBack) {
   term.Keys({"M-w"});
   ASSERT_TRUE(term.WaitForText("Save screen to which file? (ESC cancels)")) << term.Screen();
   EXPECT_TRUE(term.Row(3).starts_with("║design.vor")) << term.Row(3);
-  EXPECT_TRUE(term.Row(4).starts_with("║Save as screen number:  1")) << term.Row(4);
+  EXPECT_TRUE(term.Row(4).starts_with("║Save as screen number:     1")) << term.Row(4);
   term.Type("saved-copy.vor");
   term.Keys({"Enter", "Enter"});
   ASSERT_TRUE(WaitUntil([&] { return term.Dir().Read("saved-copy.vor").size() == 4000; }, kPatience))

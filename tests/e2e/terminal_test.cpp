@@ -14,13 +14,6 @@ namespace {
 
 const std::string kMiddle(39, ' ');  // row 13 up to column 40, where these tests type
 
-// The editor past start-up (which leaves the cursor in the read dialog's name field),
-// with the cursor put where the tests type.
-void StartInTheMiddle(TmuxSession& term) {
-  term.StartEditor();
-  term.MoveCursor(40, 13);
-}
-
 constexpr const char* kSizeMessage = "Please make the terminal at least 80x25 (it is ";
 
 TEST(Terminal, TooSmallShowsTheSizeMessageAndDropsKeysUntilLargeEnough) {
@@ -38,7 +31,7 @@ TEST(Terminal, TooSmallShowsTheSizeMessageAndDropsKeysUntilLargeEnough) {
 
 TEST(Terminal, ShrinkingHidesTheDesignAndGrowingBringsItBack) {
   TmuxSession term;
-  StartInTheMiddle(term);
+  term.StartEditor();  // the cursor at (40,13)
   term.Type("design");
   ASSERT_TRUE(term.WaitForRow(13, kMiddle + "design"));
   term.Resize(79, 25);
@@ -68,7 +61,7 @@ TEST(Terminal, UnknownSequencesAndInvalidUtf8LeaveNoStrayCharacters) {
       {"a character with no code page 437 glyph", "\xe2\x82\xac"},
   };
   TmuxSession term;
-  StartInTheMiddle(term);
+  term.StartEditor();  // the cursor at (40,13)
   std::string typed;
   for (const Input& input : inputs) {
     term.SendBytes(input.bytes);
@@ -83,7 +76,7 @@ class StopSignal : public testing::TestWithParam<int> {};
 TEST_P(StopSignal, EndsTheProgramWithTheTerminalRestored) {
   const int signal = GetParam();
   TmuxSession term;
-  StartInTheMiddle(term);
+  term.StartEditor();  // the cursor at (40,13)
   term.Type("x");
   ASSERT_TRUE(term.WaitForRow(13, kMiddle + "x"));
   term.Signal(signal);
@@ -96,7 +89,7 @@ TEST_P(StopSignal, EndsTheProgramWithTheTerminalRestored) {
 
 TEST(Terminal, AfterAStopTheScreenIsPaintedAgain) {
   TmuxSession term;
-  StartInTheMiddle(term);
+  term.StartEditor();  // the cursor at (40,13)
   term.Type("design");
   ASSERT_TRUE(term.WaitForRow(13, kMiddle + "design"));
   // curses takes the stop: it gives the terminal back and, once continued, clears it.

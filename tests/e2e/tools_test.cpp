@@ -32,7 +32,8 @@ void StartAt(TmuxSession& term, int x, int y) {
 
 TEST(Tools, AltBAndAltFRecolourTheCellsOfTheCurrentAttribute) {
   TmuxSession term;
-  // "Yellow" in yellow on black (0Eh, the start-up current attribute) on a grey screen.
+  // "Yellow" in yellow on black (0Eh, under the cursor at start-up and so the current
+  // attribute) on a grey screen.
   const std::string word = "Yellow";
   term.Dir().Write("design.vor", ScreenRecord([&](int x, int y) {
     const bool inWord = y == 13 && x >= 40 && x < 40 + static_cast<int>(word.size());
@@ -167,7 +168,8 @@ TEST(Tools, AltTLettersTheTextTypedInAFontOfTheFontsFolder) {
   ASSERT_TRUE(term.WaitForRow(5, kTo10 + "H^i^")) << term.Screen();
   term.Keys({"Enter"});
   EXPECT_EQ(term.Row(6), kTo10 + "H_i_");
-  EXPECT_EQ(term.Cell(10, 5).fg, kYellow) << "in the current attribute";
+  // The current attribute, which start-up takes from the cell under the cursor: 07h.
+  EXPECT_EQ(term.Cell(10, 5).fg, 7) << "in the current attribute";
   ASSERT_TRUE(term.WaitForCursor(14, 5)) << "where the next letter would go";
   term.Type("x");
   EXPECT_TRUE(term.WaitForRow(5, kTo10 + "H^i^x")) << "back in the edit loop\n" << term.Screen();

@@ -32,7 +32,7 @@ TEST(HelpFile, HoldsThreePagesAndTheOpeningScreen) {
   for (const char* keyName :
        {"Alt-B", "Alt-F", "Alt-W", "Alt-R", "Alt-E", "Alt-I", "Alt-U", "Alt-L", "Alt-T", "Alt-C", "Alt-Q", "Alt-X",
         "F1", "F2", "F3", "F5", "F7", "F9", "F10", "Ctrl-S", "Ctrl-←", "Backspace", "Enter", "Tab", "Esc",
-        "Space", "Home", "End", "PgUp", "PgDn", "←", "→", "↑", "↓", "F2 or <"}) {
+        "Space", "Home", "End", "PgUp", "PgDn", "←", "→", "↑", "↓", "F2 or <", "Ctrl-Z", "Ctrl-Y"}) {
     EXPECT_NE(pages.find(Cp437(keyName)), std::string::npos) << keyName;
   }
   for (int page = 1; page <= 3; ++page) {

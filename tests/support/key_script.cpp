@@ -62,6 +62,7 @@ constexpr std::array kNamedKeys = {
     NamedKey{"Backspace", false, code::kBackspace},
     NamedKey{"Tab", false, code::kTab},
     NamedKey{"CtrlS", false, code::kCtrlS},
+    NamedKey{"CtrlY", false, code::kCtrlY},
     NamedKey{"CtrlZ", false, code::kCtrlZ},
 };
 

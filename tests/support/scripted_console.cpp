@@ -17,7 +17,7 @@ void ScriptedConsole::PushText(std::string_view text) {
   for (char ch : text) Push(static_cast<std::uint8_t>(ch));
 }
 
-Key ScriptedConsole::ReadKey() {
+std::optional<Key> ScriptedConsole::WaitForKey(int) {
   if (keys_.empty()) throw ScriptExhausted();
   const Key key = keys_.front();
   keys_.pop_front();

@@ -28,7 +28,6 @@ class ScriptedConsole : public Console {
   void PushText(std::string_view text);
   void PushExtended(std::uint8_t scanCode) { keys_.push_back(Key::Extended(scanCode)); }
 
-  Key ReadKey() override;
   bool KeyWaiting() override { return !keys_.empty(); }
 
   std::size_t Pending() const { return keys_.size(); }
@@ -36,6 +35,8 @@ class ScriptedConsole : public Console {
   int Resumes() const { return resumes_; }
 
  protected:
+  // The script's keys are always there: no wait ever runs out.
+  std::optional<Key> WaitForKey(int timeoutMs) override;
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
 

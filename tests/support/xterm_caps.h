@@ -40,6 +40,8 @@ inline TerminalCaps XtermCaps() {
     caps.foreground[colour] = "\x1b[" + std::to_string(colour < 8 ? 30 + colour : 82 + colour) + "m";
   }
   for (int colour = 0; colour < 8; ++colour) caps.background[colour] = "\x1b[" + std::to_string(40 + colour) + "m";
+  caps.saveCursor = "\x1b" "7";
+  caps.restoreCursor = "\x1b" "8";
   caps.autoMarginsOff = "\x1b[?7l";
   caps.autoMarginsOn = "\x1b[?7h";
   for (int code = 0; code < 256; ++code) caps.glyphs[code] = Cp437Utf8(static_cast<std::uint8_t>(code));

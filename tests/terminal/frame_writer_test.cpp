@@ -30,14 +30,15 @@ struct Shown {
       : writer(std::move(caps), palette), columns(width), rows(height) {
     Put(video, 1, 25, "x", 0x07);
     video.SetCursor(40, 13);
-    first = writer.Frame(video, columns, rows);
+    first = writer.Frame(video, extras, columns, rows);
   }
   std::string Next(int x = 40, int y = 13) {
     video.SetCursor(x, y);
-    return writer.Frame(video, columns, rows);
+    return writer.Frame(video, extras, columns, rows);
   }
   FrameWriter writer;
   Video video;
+  Presentation extras;
   int columns;
   int rows;
   std::string first;
@@ -49,8 +50,8 @@ TEST(FrameWriter, FirstFrameClearsInTheBackgroundOfMostBlanksAndDrawsTheRest) {
   FrameWriter writer(XtermCaps(), Palette::kSixteen);
   Video video;
   video.SetCursor(40, 13);
-  EXPECT_BYTES(writer.Frame(video, 80, 25), "\x1b(B\x1b[0;40m\x1b[H\x1b[J\x1b[13;40H");
-  EXPECT_BYTES(writer.Frame(video, 80, 25), "") << "nothing changed, nothing sent";
+  EXPECT_BYTES(writer.Frame(video, {}, 80, 25), "\x1b(B\x1b[0;40m\x1b[H\x1b[J\x1b[13;40H");
+  EXPECT_BYTES(writer.Frame(video, {}, 80, 25), "") << "nothing changed, nothing sent";
 
   Shown shown;
   EXPECT_BYTES(shown.first, "\x1b(B\x1b[0;40m\x1b[H\x1b[J\x1b[24B\x1b[37mx\x1b[13;40H");
@@ -59,7 +60,7 @@ TEST(FrameWriter, FirstFrameClearsInTheBackgroundOfMostBlanksAndDrawsTheRest) {
   Video design;
   Fill(design, 1, 1, 80, 25, 0x1E);
   Put(design, 1, 1, "hi", 0x1E);
-  EXPECT_BYTES(blue.Frame(design, 80, 25), "\x1b(B\x1b[0;44m\x1b[H\x1b[J\x1b[93mhi\r");
+  EXPECT_BYTES(blue.Frame(design, {}, 80, 25), "\x1b(B\x1b[0;44m\x1b[H\x1b[J\x1b[93mhi\r");
 }
 
 TEST(FrameWriter, WithoutErasingInTheBackgroundEveryCellIsPainted) {
@@ -206,9 +207,75 @@ TEST(FrameWriter, ASizeChangeOrInvalidationRepaintsEverything) {
   Put(shown.video, 1, 1, "keep", 0x1E);
   shown.Next();
   const std::string repaint = "\x1b[H\x1b[J\x1b[93;44mkeep\r\x1b[24B\x1b[37;40mx\x1b[13;40H";
-  EXPECT_BYTES(shown.writer.Frame(shown.video, 100, 30), "\x1b[0;40m" + repaint) << "the pen is still known";
+  EXPECT_BYTES(shown.writer.Frame(shown.video, {}, 100, 30), "\x1b[0;40m" + repaint) << "the pen is still known";
   shown.writer.Invalidate();
-  EXPECT_BYTES(shown.writer.Frame(shown.video, 100, 30), "\x1b(B\x1b[0;40m" + repaint) << "the pen is not";
+  EXPECT_BYTES(shown.writer.Frame(shown.video, {}, 100, 30), "\x1b(B\x1b[0;40m" + repaint) << "the pen is not";
+}
+
+// An information row of `text` in black on grey from column 1, the rest blank in 07h.
+CellRow InfoRow(std::string_view text) {
+  CellRow row;
+  for (int x = 0; x < kScreenColumns; ++x) {
+    const bool inText = x < static_cast<int>(text.size());
+    row[2 * x] = static_cast<std::uint8_t>(inText ? text[x] : ' ');
+    row[2 * x + 1] = inText ? 0x70 : 0x07;
+  }
+  return row;
+}
+
+TerminalCaps WithoutCursorSave() {
+  TerminalCaps caps = XtermCaps();
+  caps.saveCursor = caps.restoreCursor = "";
+  return caps;
+}
+
+TEST(FrameWriter, TheInformationRowIsRow26WhenTheTerminalHasIt) {
+  Shown tall(WithoutCursorSave(), Palette::kSixteen, 80, 26);
+  tall.extras.infoRow = InfoRow("edit 40,13");
+  EXPECT_BYTES(tall.Next(), "\r\x1b[13B\x1b[30;47medit 40,13\x1b[13;40H") << "its blanks in 07h are the cleared terminal's already";
+  EXPECT_BYTES(tall.Next(), "") << "nothing changed, nothing sent";
+  tall.extras.infoRow = InfoRow("edit 41,13");
+  EXPECT_BYTES(tall.Next(41, 13), "\x1b[26;7H1\x1b[13;41H") << "only the cell of the row that changed";
+
+  Shown exact;  // 80x25: the row is not drawn, not even moved to
+  exact.extras.infoRow = InfoRow("edit 40,13");
+  EXPECT_BYTES(exact.Next(), "");
+
+  Shown cleared(XtermCaps(), Palette::kSixteen, 80, 26);
+  cleared.extras.infoRow = InfoRow("edit 40,13");
+  cleared.Next();
+  for (int y = 20; y <= 25; ++y) Put(cleared.video, 1, y, std::string(80, 'y'), 0x07);
+  cleared.Next();
+  Fill(cleared.video, 1, 1, 80, 25, 0x07);
+  EXPECT_BYTES(cleared.Next(), "\r\x1b[7B\x1b[J\x1b[13;40H\x1b" "7\r\x1b[13B\x1b[30;47medit 40,13\x1b" "8") << "erasing the rest of the screen takes row 26 along: drawn again";
+}
+
+TEST(FrameWriter, ATerminalThatSavesItsCursorComesBackFromRow26WithThePen) {
+  Shown tall(XtermCaps(), Palette::kSixteen, 80, 26);
+  tall.extras.infoRow = InfoRow("edit 40,13");
+  tall.Next();
+  Put(tall.video, 40, 13, "a", 0x07);
+  tall.extras.infoRow = InfoRow("edit 41,13");
+  EXPECT_BYTES(tall.Next(41, 13), "a\x1b" "7\x1b[26;7H\x1b[30;47m1\x1b" "8") << "back on (41,13) in 07h";
+  Put(tall.video, 41, 13, "b", 0x07);
+  tall.extras.infoRow = InfoRow("edit 42,13");
+  EXPECT_BYTES(tall.Next(42, 13), "b\x1b" "7\x1b[26;7H\x1b[30;47m2\x1b" "8") << "the pen was known to be 07h again";
+}
+
+TEST(FrameWriter, TheHighlightIsReverseVideoOverTheCellsOwnLook) {
+  for (const Palette palette : {Palette::kSixteen, Palette::kMonochrome}) {
+    Shown shown(XtermCaps(), palette);
+    Put(shown.video, 10, 5, "AB", 0x1E);
+    Put(shown.video, 12, 5, "  ", 0x1E);
+    shown.Next();
+    shown.extras.highlight = CellRect{10, 5, 13, 5};
+    EXPECT_BYTES(shown.Next(), "\x1b[5;10H\x1b[7mAB  \x1b[13;40H") << "the colours (or bold) already set stay, blanks too";
+    EXPECT_BYTES(shown.Next(), "") << "a highlight that stays costs nothing";
+    shown.extras.highlight = CellRect{11, 5, 13, 5};
+    EXPECT_BYTES(shown.Next(), "\x1b[5;10H\x1b[27mA\x1b[13;40H") << "a highlight that shrinks gives back only what it leaves";
+    shown.extras.highlight.reset();
+    EXPECT_BYTES(shown.Next(), "\x1b[5;11HB  \x1b[13;40H");
+  }
 }
 
 TEST(FrameWriter, TheSizeMessageShowsOnceForEachSizeAndTheScreenComesBackWhole) {
@@ -228,7 +295,7 @@ TEST(FrameWriter, KnowsThePenSomeoneElseHasReset) {
   FrameWriter writer(XtermCaps(), Palette::kSixteen);
   writer.PenWasReset();
   Video video;
-  EXPECT_BYTES(writer.Frame(video, 80, 25), "\x1b[40m\x1b[H\x1b[J");
+  EXPECT_BYTES(writer.Frame(video, {}, 80, 25), "\x1b[40m\x1b[H\x1b[J");
 }
 
 }  // namespace

@@ -256,6 +256,7 @@ TEST(BlockMode, ActsOnTheMarkedBlock) {
     EditorRig rig;
     rig.Start();
     ArrangeDesign(rig.video);
+    rig.ed.state.currentAttr = 0x0E;  // D clears in it; no cell of the design has it
     const Video design = rig.video;
     rig.console.PlaceCursor(c.x, c.y);
     PushKeys(rig, c.keys);

@@ -58,9 +58,10 @@ int ParentOf(int pid) {
   return parent;
 }
 
+// The design's 25 rows; the information row below them is not part of it.
 bool AllBlank(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    if (!line.empty()) return false;
+  for (std::size_t y = 0; y < lines.size() && y < 25; ++y) {
+    if (!lines[y].empty()) return false;
   }
   return true;
 }
@@ -110,18 +111,28 @@ void TmuxSession::StartEditor(const std::vector<std::string>& args) {
   PressThroughStartUp(args.size() == 2);
 }
 
-void TmuxSession::StartEditorAgain(const std::vector<std::string>& args) {
+void TmuxSession::StartAgain(const std::vector<std::string>& args) {
   if (!Dir().Exists("status")) throw std::runtime_error("the program is still running");
   viewer_.reset();
   Tmux({"kill-server"});
   for (const char* record : {"status", "stty.before", "stty.after"}) std::remove(Dir().File(record).c_str());
-  StartEditor(args);
+  Start(args);
+}
+
+void TmuxSession::StartEditorAgain(const std::vector<std::string>& args) {
+  StartAgain(args);
+  PressThroughStartUp(args.size() == 2);
+}
+
+void TmuxSession::SetEnv(const std::string& name, const std::string& value) {
+  std::erase_if(env_, [&](const std::string& entry) { return entry.starts_with(name + "="); });
+  env_.push_back(name + "=" + value);
 }
 
 void TmuxSession::PressThroughStartUp(bool named) {
   // The opening screen gets one key, even if it was caught half drawn; the read dialog
   // always follows it. Once the dialog has been cancelled the design it gives back is
-  // blank, and the cursor stays in the dialog's name field where the Esc left it.
+  // blank, and the cursor is back at (40,13), where the dialog found it.
   bool openingKeyed = false;
   bool dismissed = false;
   const bool ready = WaitUntil(
@@ -133,7 +144,7 @@ void TmuxSession::PressThroughStartUp(bool named) {
           dismissed = WaitUntil([&] { return Screen().find(kReadDialogPrompt) == std::string::npos; }, kPatience);
           return false;
         }
-        if (dismissed) return AllBlank(Lines());
+        if (dismissed) return AllBlank(Lines()) && Cursor() == std::make_pair(40, 13);
         // A screen read from the command line comes with no dialog, the cursor at (40,13).
         if (named) return Cursor() == std::make_pair(40, 13);
         // A terminal still too small drops keys; blank is a frame not yet drawn.

@@ -52,12 +52,16 @@ class TmuxSession {
   void Start(const std::vector<std::string>& args = {});
   // Starts the program and presses through start-up until the editor waits in its edit
   // loop: past the opening screen (any key) and the read dialog (Esc), which leaves a
-  // blank screen with the cursor in the dialog's name field. Given a screen file and a
+  // blank screen with the cursor back at (40,13). Given a screen file and a
   // number it opens that screen with the cursor at (40,13) and no dialog.
   void StartEditor(const std::vector<std::string>& args = {});
   // Once the program has ended: runs it again in the same directory (whatever it wrote
-  // there stays) and presses through start-up as StartEditor does.
+  // there stays), and with StartEditorAgain presses through start-up as StartEditor does.
+  void StartAgain(const std::vector<std::string>& args = {});
   void StartEditorAgain(const std::vector<std::string>& args = {});
+  // An environment variable for the programs started from now on (HOME is the session's
+  // directory, so recovery files go to its .local/state/vorlay unless XDG_STATE_HOME says).
+  void SetEnv(const std::string& name, const std::string& value);
   // The pressing-through part alone, for a program already started. `named` is true
   // when it was given a screen file and number (then its screen need not be blank).
   void PressThroughStartUp(bool named = false);
@@ -93,7 +97,7 @@ class TmuxSession {
   bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = kPatience);
   bool WaitForRow(int y, std::string_view text, std::chrono::milliseconds timeout = kPatience);
   bool WaitForCursor(int x, int y, std::chrono::milliseconds timeout = kPatience);
-  // Every row blank (colours aside).
+  // Every row of the design blank (colours aside); the information row may show.
   bool WaitForBlank(std::chrono::milliseconds timeout = kPatience);
   std::optional<ExitStatus> WaitForExit(std::chrono::milliseconds timeout = kPatience);
   // The terminal modes (stty) after the program ended are those from before it started.

@@ -1,0 +1,35 @@
+// The information row below the design (row 26): the mode at the left; at the right the
+// file and record ("bbs.scr 2/5", "untitled"), with "recovery off" before it when no
+// copy of unsaved work is kept, then a mark when something is unsaved, the current
+// attribute as a swatch with its two hex digits, the cursor's column and row, and the
+// code of the character under the cursor in hex.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "cells/presentation.h"
+#include "core/editor.h"
+
+namespace vorlay {
+
+struct InfoFacts {
+  std::string_view mode;
+  std::string_view fileName;  // empty: untitled
+  int screenNumber = 1;
+  int screenCount = 1;
+  bool unsaved = false;
+  bool recoveryOff = false;
+  std::uint8_t currentAttr = 0;
+  int cursorX = 1;
+  int cursorY = 1;
+  std::uint8_t codeUnderCursor = 0;
+};
+
+inline constexpr std::uint8_t kInfoAttr = 0x70;  // black on light grey
+
+CellRow InfoLine(const InfoFacts& facts);
+// The facts of the editor as it stands.
+InfoFacts InfoFactsOf(const Editor& ed);
+
+}  // namespace vorlay

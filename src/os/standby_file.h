@@ -1,0 +1,53 @@
+// A file kept ready to be written whole at any moment, by the program or from a signal
+// handler: its bytes wait in one of two buffers (the other is filled meanwhile, then
+// takes over), and every path is made in advance. A write goes beside the file and is
+// renamed over it, so a crash part way leaves the previous copy whole.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "os/dos_files.h"
+
+namespace vorlay {
+
+class StandbyFile {
+ public:
+  // `path` is the file; its temporary siblings are path.tmp and, for signals, path.sig.
+  StandbyFile(const std::string& path, std::size_t capacity);
+  StandbyFile(const StandbyFile&) = delete;
+  StandbyFile& operator=(const StandbyFile&) = delete;
+
+  // The bytes the next write writes; no more than the capacity are kept.
+  void Arm(std::span<const std::uint8_t> bytes);
+  // Nothing to write any more.
+  void Disarm() { armed_.store(-1); }
+
+  // Writes the armed bytes (nothing when none are armed).
+  dos::Error Write();
+  // The same with nothing but open, write, fsync, rename and close: async-signal-safe.
+  void WriteFromSignal() noexcept;
+  // Removes the file, if it is there.
+  void Remove();
+
+ private:
+  struct Buffer {
+    std::vector<std::uint8_t> bytes;
+    std::size_t size = 0;
+  };
+
+  std::string path_;
+  std::string temp_;
+  std::string signalTemp_;
+  std::string directory_;
+  Buffer buffers_[2];
+  // The buffer to write, or -1; a buffer is complete before it is named here.
+  std::atomic<int> armed_{-1};
+  static_assert(std::atomic<int>::is_always_lock_free);
+};
+
+}  // namespace vorlay
