@@ -15,7 +15,8 @@ using e2e::LookAlike;
 using e2e::ScreenCell;
 
 constexpr int kWidth = 80;
-constexpr int kHeight = 25;
+constexpr int kDesignRows = 25;
+constexpr int kSaveOrRestore = 2;  // ESC 7, ESC 8
 constexpr int kStatesKept = 48;
 constexpr int kLongestReprint = 8;  // more cells always cost more than the longest address
 
@@ -34,6 +35,7 @@ struct State {
   Spot spot;
   std::optional<ScreenCell> pen;
   long cost = 0;
+  bool saved = false;  // the cursor was saved where it is to end up: a restore takes it there
 };
 
 bool SamePen(const ScreenCell& a, const ScreenCell& b) {
@@ -79,21 +81,24 @@ int SgrCost(const std::optional<ScreenCell>& from, const ScreenCell& to) {
 
 class Search {
  public:
-  explicit Search(const Cells& after) : after_(after) {}
+  explicit Search(const Cells& after) : after_(after), height_(static_cast<int>(after.size()) / kWidth) {}
 
   long Run(const Before& before, std::optional<std::pair<int, int>> cursor) {
     std::vector<State> states = {State{Spot{before.cursorX, before.cursorY, false}, before.pen, 0}};
-    for (int y = 1; y <= kHeight && !states.empty(); ++y) {
+    for (int y = 1; y <= height_ && !states.empty(); ++y) {
       std::vector<int> changed;
       for (int x = 1; x <= kWidth; ++x) {
         if (before.cells == nullptr || !LookAlike((*before.cells)[Index(x, y)], Cell(x, y))) changed.push_back(x);
       }
-      if (!changed.empty()) states = Row(states, y, changed);
+      if (changed.empty()) continue;
+      if (cursor && y > kDesignRows) SaveAt(states, *cursor);
+      states = Row(states, y, changed);
     }
     states.insert(states.end(), finished_.begin(), finished_.end());
     long best = -1;
     for (const State& state : states) {
-      const long cost = state.cost + (cursor ? Move(state, cursor->first, cursor->second, false) : 0);
+      long cost = state.cost;
+      if (cursor) cost += state.saved ? kSaveOrRestore : Move(state, cursor->first, cursor->second, false);
       if (best < 0 || cost < best) best = cost;
     }
     return best;
@@ -102,6 +107,20 @@ class Search {
  private:
   static int Index(int x, int y) { return (y - 1) * kWidth + x - 1; }
   const ScreenCell& Cell(int x, int y) const { return after_[Index(x, y)]; }
+
+  // Before the information row each state may first go to where the cursor ends up and
+  // save it (and the pen) there, so that after the row a restore brings it back.
+  void SaveAt(std::vector<State>& states, std::pair<int, int> cursor) const {
+    const std::size_t count = states.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (states[i].saved) continue;
+      State saved = states[i];
+      saved.cost += Move(saved, cursor.first, cursor.second, false) + kSaveOrRestore;
+      saved.spot = Spot{cursor.first, cursor.second, false};
+      saved.saved = true;
+      states.push_back(saved);
+    }
+  }
 
   std::vector<State> Row(const std::vector<State>& in, int y, const std::vector<int>& changed) {
     const int count = static_cast<int>(changed.size());
@@ -155,7 +174,7 @@ class Search {
   }
 
   bool BlankBelow(int y, int bg) const {
-    for (int row = y + 1; row <= kHeight; ++row) {
+    for (int row = y + 1; row <= height_; ++row) {
       for (int x = 1; x <= kWidth; ++x) {
         if (!IsPlainBlank(Cell(x, row)) || Cell(x, row).bg != bg) return false;
       }
@@ -213,7 +232,8 @@ class Search {
     for (const State& state : states) {
       const bool seen = std::any_of(kept.begin(), kept.end(), [&](const State& k) {
         return k.spot.x == state.spot.x && k.spot.y == state.spot.y && k.spot.pending == state.spot.pending &&
-               k.pen.has_value() == state.pen.has_value() && (!k.pen || SamePen(*k.pen, *state.pen));
+               k.saved == state.saved && k.pen.has_value() == state.pen.has_value() &&
+               (!k.pen || SamePen(*k.pen, *state.pen));
       });
       if (!seen) kept.push_back(state);
       if (static_cast<int>(kept.size()) == kStatesKept) break;
@@ -222,6 +242,7 @@ class Search {
   }
 
   const Cells& after_;
+  int height_;  // 25, or 26 and more where the information row shows
   std::vector<State> finished_;  // ED has drawn the rest of the screen
 };
 

@@ -50,10 +50,14 @@ void Press(PtyProgram& run, const std::vector<std::string>& keys, std::chrono::m
   }
 }
 
+// Each run gets a state directory of its own: the unsaved work that ending a run by a
+// signal leaves for recovery must not greet the next run with the recovery offer.
 PtyOptions In(const TempDir& dir, const std::vector<std::string>& argv) {
+  static int runs = 0;
   PtyOptions options;
   options.argv = argv;
   options.directory = dir.Path();
+  options.env = {"XDG_STATE_HOME=" + dir.File("state-" + std::to_string(++runs))};
   return options;
 }
 
