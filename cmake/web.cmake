@@ -1,6 +1,6 @@
 # The browser build (emscripten, the web preset): the editor on a canvas as a static site in
 # VORLAY_SITE_DIR, made of web/ (the page and its scripts), vorlay.js and vorlay.wasm, with
-# the help file built into the module. emscripten here has no zlib, libzip or libdeflate, so
+# the help file built into the module. emscripten here has no zlib, minizip or libdeflate, so
 # the formats are built without the PNG encoder and the fonts without their zip reader; each
 # says so when asked.
 set(VORLAY_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the web build puts its static site")

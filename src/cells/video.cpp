@@ -37,6 +37,12 @@ void FillCellWords(CellBytes& dest, int offset, std::uint16_t cell, int count) {
   }
 }
 
+void Video::Touch(int offset, int count) {
+  const int first = std::max(offset, 0);
+  const int last = std::min(offset + count, kScreenBytes) - 1;
+  for (int row = first / kBytesPerRow; row <= last / kBytesPerRow && first <= last; ++row) ++rowVersions_[row];
+}
+
 Video::Video(int startupTextMode) : startupTextMode_(startupTextMode) { Clear(); }
 
 void Video::SetCursor(int x, int y) {

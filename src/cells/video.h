@@ -2,6 +2,8 @@
 // attribute bytes in the PC layout, plus the hardware cursor. It is the one safety net
 // of the system: any access outside the 4000 bytes is ignored, and reads there give a
 // blank in attribute 07h. The cursor may stand on row 26, the place after the last cell.
+// Each row keeps a version that every write reaching it changes, so that a renderer
+// finds the rows that may have changed without looking at the others.
 #pragma once
 
 #include <array>
@@ -41,7 +43,9 @@ class Video {
     return InsideScreen(offset) ? bytes_[offset] : OutsideByte(offset);
   }
   void WriteByte(int offset, std::uint8_t value) {
-    if (InsideScreen(offset)) bytes_[offset] = value;
+    if (!InsideScreen(offset)) return;
+    bytes_[offset] = value;
+    ++rowVersions_[offset / kBytesPerRow];
   }
   std::uint16_t ReadWord(int offset) const {
     return static_cast<std::uint16_t>(ReadByte(offset) | (ReadByte(offset + 1) << 8));
@@ -54,13 +58,17 @@ class Video {
   // Block writes for rows and whole screens, under the same edge rules as the bytes.
   void WriteBlock(int to, const CellBytes& source, int from, int count) {
     CopyCellBytes(source, from, bytes_, to, count);
+    Touch(to, count);
   }
   void FillCells(int offset, std::uint16_t cell, int count) {
     FillCellWords(bytes_, offset, cell, count);
+    Touch(offset, 2 * (count < kScreenBytes ? count : kScreenBytes));
   }
 
   // The first 4000 bytes as the display shows them (the screen file store writes these).
   const CellBytes& Bytes() const { return bytes_; }
+  // Changes whenever a write reaches row y (1-25); equal versions mean an unchanged row.
+  std::uint64_t RowVersion(int y) const { return rowVersions_[y - 1]; }
 
   int CursorX() const { return cursorX_; }
   int CursorY() const { return cursorY_; }
@@ -73,7 +81,12 @@ class Video {
   void Clear();
 
  private:
+  static constexpr int kBytesPerRow = kScreenColumns * 2;
+  // Counts a write to the rows that bytes offset..offset+count-1 reach.
+  void Touch(int offset, int count);
+
   CellBytes bytes_{};
+  std::array<std::uint64_t, kScreenRows> rowVersions_{};
   int cursorX_ = 1;
   int cursorY_ = 1;
   int startupTextMode_;

@@ -14,7 +14,7 @@ namespace vorlay::fonts {
 
 namespace {
 
-// A build without libzip and libdeflate (the browser's) reads no zipped fonts, and says so.
+// A build without minizip and libdeflate (the browser's) reads no zipped fonts, and says so.
 #ifdef VORLAY_NO_ZIP
 constexpr bool kUnzips = false;
 #else
@@ -61,7 +61,7 @@ FontFile ReadFontFile(std::span<const std::uint8_t> bytes, std::string_view file
   if (bytes.size() > kMaxFontFileBytes) return Failed("the file is too large to be a font");
   if (!IsZip(bytes)) return ReadUnpacked(bytes, fileName);
   if constexpr (!kUnzips) {
-    return Failed("zipped fonts are not read by this build: it was built without libzip");
+    return Failed("zipped fonts are not read by this build: it was built without minizip");
   } else {
     std::string error;
     const std::optional<std::vector<std::uint8_t>> unpacked = UnzipFirstMember(bytes, kMaxFontFileBytes, error);

@@ -1,95 +1,136 @@
 // The bytes of one frame: what brings the terminal from what it shows now to the cell
 // buffer's screen, with the cursor on the buffer's cursor. It keeps a shadow of the cells
-// the terminal shows, its colours and attributes (the pen) and its cursor, so a frame
-// sends only changed cells, moves the cursor the short way and changes the pen only when
-// a cell needs it. Pure: the terminal's strings come in as TerminalCaps.
+// the terminal shows, its pen and its cursor. Only rows whose version changed since they
+// were drawn are compared with the shadow, so a frame costs what changed; changed cells
+// go out in screen order with the cheapest cursor moves, pen changes and erasing the
+// terminal offers. Pure: the terminal's strings come in as TerminalCaps.
+// Two decisions have one place each: which rows a frame compares (RowToDraw, which a
+// moved highlight reaches through Relight), and how a cell looks (LookOf, by its
+// attribute and whether the highlight covers it, from the table the constructor fills).
+// The shadow keeps both what a cell holds and whether it was shown highlighted.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "cells/presentation.h"
 #include "cells/video.h"
+#include "terminal/cursor_moves.h"
+#include "terminal/pen_changes.h"
+#include "terminal/terminal_caps.h"
 #include "terminal/terminal_style.h"
 
 namespace vorlay {
 
-// What the frame writer needs to know of a terminal (from terminfo, or made up in tests).
-struct TerminalCaps {
-  std::function<std::string(int x, int y)> moveTo;   // 1-based column and row
-  std::function<std::string(int count)> moveRight;   // empty result when it has none
-  std::function<std::string(int colour)> foreground;
-  std::function<std::string(int colour)> background;
-  std::string reset;  // all attributes and colours off
-  std::string bold;
-  std::string blink;
-  std::string underline;
-  std::string reverse;
-  std::string clear;  // clears the whole terminal, cursor home
-  std::string autoMarginsOff;
-  std::string autoMarginsOn;
-  std::string saveCursor;     // with the pen; empty when the terminal has none
-  std::string restoreCursor;
-  bool autoMargins = true;
-  bool pendingWrap = true;      // after the last column the cursor waits before wrapping
-  bool backColourErase = false;  // clearing fills with the current background colour
-  std::array<std::string, 256> glyphs;  // each code's glyph in the terminal's encoding
-};
-
-class FrameWriter {
+class FrameWriter : private Reprinter {
  public:
   FrameWriter(TerminalCaps caps, Palette palette);
+  FrameWriter(const FrameWriter&) = delete;
+  FrameWriter& operator=(const FrameWriter&) = delete;
 
-  // The bytes that show `cells` on a terminal of `columns` x `rows` (at least 80x25) and
-  // put the cursor on (cursorX, cursorY); row 26 leaves the cursor where it ends up. The
-  // information row is one more row of cells, drawn as row 26 when the terminal has it;
-  // the highlight shows its cells in reverse video.
-  std::string Frame(const std::array<std::uint8_t, kScreenBytes>& cells, const Presentation& extras,
-                    int cursorX, int cursorY, int columns, int rows);
+  // The bytes that show `video` with `extras` on a terminal of `columns` x `rows` (at
+  // least 80x25) and put the cursor on its cursor; row 26 leaves the cursor where drawing
+  // ends. The information row is drawn as row 26 when the terminal has that row; the
+  // highlight shows its cells in reverse video. The bytes stay valid until the next call.
+  const std::string& Frame(const Video& video, const Presentation& extras, int columns, int rows);
   // The one-line request for a larger terminal; empty when it already shows for this size.
   std::string SizeMessage(int columns, int rows);
   // Nothing the terminal shows is known any more: the next frame clears and paints it all.
   void Invalidate();
+  // Someone else has just reset the terminal's pen (sgr0): the next frame need not.
+  void PenWasReset();
 
  private:
-  struct Pen {
-    int fg = -1;
-    int bg = -1;
-    bool bold = false;
-    bool blink = false;
-    bool underline = false;
-    bool reverse = false;
-    friend bool operator==(const Pen&, const Pen&) = default;
+  using Changes = std::array<int, kScreenColumns>;  // changed columns of a row, in order
+  static constexpr int kNotErasable = -2;
+  static constexpr int kInfoRow = kScreenRows + 1;
+  static constexpr int kShadowRows = kInfoRow;  // the design's rows and the information row
+  static constexpr int kShadowCells = kScreenColumns * kShadowRows;
+  static constexpr int kDesignCells = kScreenColumns * kScreenRows;
+
+  // How a cell of one attribute looks, plain or highlighted.
+  struct Look {
+    Pen pen;
+    bool invisible = false;  // the glyph is not shown: a blank in its place
+    int blankBackground = kNotErasable;  // what a blank shows, or kNotErasable
   };
 
-  void Begin(std::string& out);
-  void MoveTo(std::string& out, int x, int y);
-  bool ReprintGap(std::string& out, int x, int y);
-  void SetPen(std::string& out, const Pen& pen);
-  void PutCell(std::string& out, int index, std::uint8_t code, std::uint8_t attr, bool lit);
-  void PutInfoRow(std::string& out, const CellRow& row, int cursorX, int cursorY);
-  Pen PenFor(std::uint8_t attr, bool lit) const;
+  int Size(int y, int fromX, int toX, int limit) const override;
+  void Append(std::string& out, int y, int fromX, int toX) const override;
+
+  void ForgetScreen();
+  void Relight(const std::optional<CellRect>& highlight);
+  bool RowToDraw(const Video& video, int y) const;
+  void Begin(const Video& video);
+  int EraseBackground(const CellBytes& cells) const;
+  int ChangedCells(const std::uint8_t* row, int y, Changes& changed);
+  void DrawRow(const Video& video, int y);
+  void DrawInfoRow(const CellRow& row, int cursorX, int cursorY);
+  int TryErase(const Video& video, int y, const Changes& changed, int count, int at);
+  int PrintCost(const Changes& changed, int from, int to, int y) const;
+  bool RowsBelowBlankIn(const CellBytes& cells, int y, int bg) const;
+  void Show(const CellBytes& cells, int y, int fromX, int toX);
+  void ForgetRow(int y);
+  void ShowBlankRow(int y, int bg);
+  void Known(int x, int y);
+  void SetLit(int x, int y, bool lit);
+  void PutCell(int x, int y, std::uint8_t code, std::uint8_t attr);
+  void MoveTo(int x, int y, bool glyphNext);
+  void SetPen(const Pen& pen);
+
+  static int Index(int x, int y) { return (y - 1) * kScreenColumns + x - 1; }
+  // Whether the highlight covers (x, y) in this frame; the information row never is.
+  bool Lit(int x, int y) const { return highlight_ && y <= kScreenRows && highlight_->Contains(x, y); }
+  // Rows where a cell may be shown or wanted highlighted: compared cell by cell.
+  bool LitRow(int y) const {
+    return y <= kScreenRows && (litInRow_[y - 1] > 0 || (highlight_ && highlight_->y1 <= y && y <= highlight_->y2));
+  }
+  const Look& LookOf(std::uint8_t attr, bool lit) const { return looks_[lit ? 1 : 0][attr]; }
+  // A blank that shows nothing but its background, as an erased cell does.
+  bool Erasable(std::uint8_t code, std::uint8_t attr, bool lit) const {
+    const Look& look = LookOf(attr, lit);
+    return (code == kBlank || code == 0 || look.invisible) && look.blankBackground != kNotErasable;
+  }
+  bool ErasableAt(const CellBytes& cells, int x, int y) const {
+    const int offset = CellOffset(x, y);
+    return Erasable(cells[offset], cells[offset + 1], Lit(x, y));
+  }
+  int BlankBackgroundAt(const CellBytes& cells, int x, int y) const {
+    return LookOf(cells[CellOffset(x, y) + 1], Lit(x, y)).blankBackground;
+  }
+  const std::string& Glyph(std::uint8_t code, std::uint8_t attr) const {
+    return caps_.glyphs[LookOf(attr, false).invisible ? kBlank : code];
+  }
 
   TerminalCaps caps_;
+  CursorMoves moves_;
+  PenChanges penChanges_;
   Palette palette_;
+  std::array<std::array<Look, 256>, 2> looks_;  // by highlight (0 plain, 1 lit), then attribute
+  std::array<int, 9> blankAttr_;  // an attribute whose blank shows each background (-1 to 7), or -1
+  std::string out_;
+
+  // The terminal's state as far as it is known.
   int columns_ = 0;
   int rows_ = 0;
-  // The design's cells and the information row below them.
-  static constexpr int kCells = kScreenColumns * (kScreenRows + 1);
-  // The terminal's state as far as it is known; lit: shown highlighted.
-  std::array<std::uint8_t, 2 * kCells> shown_{};
-  std::array<bool, kCells> known_{};
-  std::array<bool, kCells> lit_{};
   bool valid_ = false;
-  Pen pen_{};
-  bool penKnown_ = false;
-  int cursorX_ = 0;  // 0: not known
-  int cursorY_ = 0;
-  bool wrapPending_ = false;  // the cursor waits after the last column of row cursorY_
+  std::array<std::uint8_t, 2 * kShadowCells> shown_{};
+  std::bitset<kShadowCells> unknown_;  // cells whose look is not known
+  std::array<int, kShadowRows> unknownInRow_{};
+  std::bitset<kDesignCells> lit_;  // cells shown highlighted
+  std::array<int, kScreenRows> litInRow_{};
+  std::array<std::uint64_t, kScreenRows> drawnVersion_{};
+  std::bitset<kShadowRows> recheck_;  // rows to compare whatever their version
+  int outsideBackground_ = -1;  // what the terminal beyond the 80x25 screen was cleared to
+  std::optional<Pen> pen_;
+  CursorSpot cursor_;
   int messageColumns_ = 0;
   int messageRows_ = 0;
+  // The highlight of the frame being drawn, and where `Lit` finds it.
+  std::optional<CellRect> highlight_;
 };
 
 }  // namespace vorlay

@@ -73,7 +73,9 @@ TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     throw std::runtime_error("standard input and output must be a terminal");
   }
-  std::setlocale(LC_ALL, "");
+  // Only the character encoding comes from the locale: loading the other categories costs
+  // two dozen files at start, and numbers must not take the locale's decimal comma.
+  std::setlocale(LC_CTYPE, "");
   termios original{};
   tcgetattr(STDIN_FILENO, &original);
   restore.PushTermios(STDIN_FILENO, original);
@@ -109,8 +111,16 @@ void TerminalConsole::Impl::StartCurses() {
   keypad(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   set_escdelay(0);  // the key decoder times the Esc delay itself
-  // curses clears the terminal once; from then on the renderer draws it by itself.
-  refresh();
+  // Reading keys makes curses update a window it thinks changed, which would clear the
+  // terminal under the renderer's frames; the renderer draws it all, curses nothing. One
+  // update with nothing to draw sends what curses holds of its start-up (the alternate
+  // screen, keypad mode) before the first frame.
+  untouchwin(stdscr);
+  untouchwin(newscr);
+  clearok(newscr, FALSE);
+  clearok(curscr, FALSE);
+  leaveok(newscr, TRUE);
+  doupdate();
 }
 
 void TerminalConsole::Impl::PushScreenMode() {

@@ -5,9 +5,11 @@
 #include <langinfo.h>
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -42,6 +44,30 @@ std::string WithParameters(const std::string& format, int first, int second = 0)
   return result != nullptr ? WithoutPadding(result) : "";
 }
 
+// A parameterised string taken apart once; one our parser does not know goes through the
+// terminal library at each use.
+ParamString Parameterised(const char* name) {
+  const std::string format = Capability(name);
+  return ParamString::Of(format, [format](int first, int second) { return WithParameters(format, first, second); });
+}
+
+// The one-row step down, unless it is a line feed that the terminal driver sends as CR LF.
+std::string StepDown() {
+  const std::string down = Capability("cud1");
+  termios modes{};
+  const bool crlf = tcgetattr(STDOUT_FILENO, &modes) != 0 || ((modes.c_oflag & OPOST) && (modes.c_oflag & ONLCR));
+  return down == "\n" && crlf ? "" : down;
+}
+
+// Erased cells take the current background: bce says so, and tmux and xterm do it though
+// some of their entries (tmux-256color, xterm-color) leave the flag out.
+bool ErasesInBackground() {
+  if (tigetflag("bce") > 0) return true;
+  const char* term = std::getenv("TERM");
+  const std::string name = term != nullptr ? term : "";
+  return name.rfind("tmux", 0) == 0 || name.rfind("xterm", 0) == 0;
+}
+
 // In UTF-8 every glyph is there; another encoding gets what it has. A glyph must never
 // come out as a control byte of that encoding.
 std::string GlyphBytes(std::uint8_t code, bool utf8) {
@@ -69,30 +95,43 @@ int TerminalColours() {
 
 TerminalCaps TerminfoCaps() {
   TerminalCaps caps;
-  const std::string cup = Capability("cup");
-  if (cup.empty() || Capability("clear").empty()) {
+  caps.moveTo = Parameterised("cup");
+  caps.clear = Capability("clear");
+  if (!caps.moveTo.Present() || caps.clear.empty()) {
     throw std::runtime_error("the terminal cannot place the cursor or clear the screen");
   }
-  const std::string cuf = Capability("cuf");
+  caps.carriageReturn = Capability("cr");
+  caps.left = Capability("cub1");
+  caps.right = Capability("cuf1");
+  caps.up = Capability("cuu1");
+  caps.down = StepDown();
+  caps.home = Capability("home");
+  caps.moveLeft = Parameterised("cub");
+  caps.moveRight = Parameterised("cuf");
+  caps.moveUp = Parameterised("cuu");
+  caps.moveDown = Parameterised("cud");
+  caps.column = Parameterised("hpa");
+  caps.row = Parameterised("vpa");
+  caps.eraseChars = Parameterised("ech");
+  caps.eraseLine = Capability("el");
+  caps.eraseBelow = Capability("ed");
+  caps.erasesInBackground = ErasesInBackground();
+  // The colours are formatted once here: their strings are the ones with conditions.
   const std::string setaf = Capability("setaf");
   const std::string setab = Capability("setab");
-  caps.moveTo = [cup](int x, int y) { return WithParameters(cup, y - 1, x - 1); };
-  caps.moveRight = [cuf](int count) { return WithParameters(cuf, count); };
-  caps.foreground = [setaf](int colour) { return WithParameters(setaf, colour); };
-  caps.background = [setab](int colour) { return WithParameters(setab, colour); };
+  for (int colour = 0; colour < 16; ++colour) caps.foreground[colour] = WithParameters(setaf, colour);
+  for (int colour = 0; colour < 8; ++colour) caps.background[colour] = WithParameters(setab, colour);
   caps.reset = Capability("sgr0");
   caps.bold = Capability("bold");
   caps.blink = Capability("blink");
   caps.underline = Capability("smul");
   caps.reverse = Capability("rev");
-  caps.clear = Capability("clear");
   caps.autoMarginsOff = Capability("rmam");
   caps.autoMarginsOn = Capability("smam");
   caps.saveCursor = Capability("sc");
   caps.restoreCursor = Capability("rc");
   caps.autoMargins = tigetflag("am") > 0;
   caps.pendingWrap = tigetflag("xenl") > 0;
-  caps.backColourErase = tigetflag("bce") > 0;
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   for (int code = 0; code < 256; ++code) caps.glyphs[code] = GlyphBytes(static_cast<std::uint8_t>(code), utf8);
   return caps;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "terminal/frame_writer.h"
+#include "terminal/terminal_caps.h"
 
 namespace vorlay {
 

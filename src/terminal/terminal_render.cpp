@@ -27,12 +27,12 @@ void Send(const std::string& bytes) {
 
 }  // namespace
 
-TerminalRenderer::TerminalRenderer(Palette palette) : writer_(TerminfoCaps(), palette) {}
+TerminalRenderer::TerminalRenderer(Palette palette) : writer_(TerminfoCaps(), palette) { writer_.PenWasReset(); }
 
 bool TerminalRenderer::Fits() { return COLS >= kScreenColumns && LINES >= kScreenRows; }
 
 void TerminalRenderer::Draw(const Video& video, const Presentation& presentation) {
-  Send(writer_.Frame(video.Bytes(), presentation, video.CursorX(), video.CursorY(), COLS, LINES));
+  Send(writer_.Frame(video, presentation, COLS, LINES));
   // Row 26, the place after the last cell, is not on the screen: the cursor hides there.
   SetCursorVisible(video.CursorY() <= kScreenRows);
 }

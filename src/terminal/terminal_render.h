@@ -13,7 +13,8 @@ namespace vorlay {
 
 class TerminalRenderer {
  public:
-  // Call once curses has started: the terminal's strings come from its terminfo entry.
+  // Call once curses has started: the terminal's strings come from its terminfo entry,
+  // and curses has left the attributes plain (it resets them as it starts).
   explicit TerminalRenderer(Palette palette);
 
   // True while the terminal is at least 80x25.

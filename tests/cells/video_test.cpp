@@ -37,30 +37,34 @@ TEST(Video, ReadsOutsideTheBufferGiveBlanksInTheConsoleAttribute) {
   }
 }
 
-TEST(Video, WritesKeepOnlyWhatLandsInsideTheBuffer) {
+// Each write also changes the version of exactly the rows it reached, the renderer's
+// clue to which rows it must look at.
+TEST(Video, WritesKeepOnlyWhatLandsInsideTheBufferAndMarkTheRowsTheyReach) {
   const CellBytes source = Lettered();
-  struct Row { const char* name; std::function<void(Video&)> write; const char* changes; };
+  struct Row { const char* name; std::function<void(Video&)> write; const char* changes; const char* rows; };
   const Row rows[] = {
-      {"byte past the end", [](Video& v) { v.WriteByte(4000, 0x41); }, ""},
-      {"byte before the start", [](Video& v) { v.WriteByte(-1, 0x41); }, ""},
-      {"word over the end", [](Video& v) { v.WriteWord(3999, 0x1E5A); }, "80,25 . 5A\n"},
-      {"word over the start", [](Video& v) { v.WriteWord(-1, 0x415A); }, "1,1 A 70\n"},
+      {"byte past the end", [](Video& v) { v.WriteByte(4000, 0x41); }, "", ""},
+      {"byte before the start", [](Video& v) { v.WriteByte(-1, 0x41); }, "", ""},
+      {"word over the end", [](Video& v) { v.WriteWord(3999, 0x1E5A); }, "80,25 . 5A\n", "25 "},
+      {"word over the start", [](Video& v) { v.WriteWord(-1, 0x415A); }, "1,1 A 70\n", "1 "},
       {"block over the end", [&](Video& v) { v.WriteBlock(3996, source, 0, 8); },
-       "79,25 a 1E\n80,25 b 1E\n"},
+       "79,25 a 1E\n80,25 b 1E\n", "25 "},
       {"block over the start", [&](Video& v) { v.WriteBlock(-4, source, 0, 8); },
-       "1,1 c 1E\n2,1 d 1E\n"},
+       "1,1 c 1E\n2,1 d 1E\n", "1 "},
       {"block taken past the source's end", [&](Video& v) { v.WriteBlock(0, source, 3996, 8); },
-       "1,1 w 1E\n2,1 x 1E\n3,1   07\n4,1   07\n"},
+       "1,1 w 1E\n2,1 x 1E\n3,1   07\n4,1   07\n", "1 "},
       {"block taken before the source's start", [&](Video& v) { v.WriteBlock(0, source, -2, 4); },
-       "1,1   07\n2,1 a 1E\n"},
-      {"block wholly outside", [&](Video& v) { v.WriteBlock(4000, source, 0, 4000); }, ""},
+       "1,1   07\n2,1 a 1E\n", "1 "},
+      {"block across rows", [&](Video& v) { v.WriteBlock(CellOffset(80, 2), source, 0, 4); },
+       "80,2 a 1E\n1,3 b 1E\n", "2 3 "},
+      {"block wholly outside", [&](Video& v) { v.WriteBlock(4000, source, 0, 4000); }, "", ""},
       {"empty and negative blocks", [&](Video& v) {
          v.WriteBlock(0, source, 0, 0);
          v.WriteBlock(0, source, 0, -6);
-       }, ""},
-      {"fill from before the start", [](Video& v) { v.FillCells(-2, 0x1E5A, 2); }, "1,1 Z 1E\n"},
+       }, "", ""},
+      {"fill from before the start", [](Video& v) { v.FillCells(-2, 0x1E5A, 2); }, "1,1 Z 1E\n", "1 "},
       {"fill of a huge count stops at the end", [](Video& v) { v.FillCells(3996, 0x1E5A, 1 << 30); },
-       "79,25 Z 1E\n80,25 Z 1E\n"},
+       "79,25 Z 1E\n80,25 Z 1E\n", "25 "},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -69,6 +73,11 @@ TEST(Video, WritesKeepOnlyWhatLandsInsideTheBuffer) {
     Video after = before;
     row.write(after);
     EXPECT_EQ(CellChanges(before, after), row.changes);
+    std::string reached;
+    for (int y = 1; y <= kScreenRows; ++y) {
+      if (after.RowVersion(y) != before.RowVersion(y)) reached += std::to_string(y) + " ";
+    }
+    EXPECT_EQ(reached, row.rows);
   }
 }
 

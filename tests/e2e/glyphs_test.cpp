@@ -1,6 +1,7 @@
 // Every cell byte drawn on a pseudo-terminal of our own and read back through libvterm:
 // all 256 codes must arrive as their CP437 glyphs (no byte ever as a control code), in
-// the colours or monochrome looks of the palette the terminal allows.
+// the colours or monochrome looks of the palette the terminal allows. A blank is judged
+// by what it shows: its background (the terminal may draw it by erasing).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -81,7 +82,8 @@ TEST_P(EveryGlyph, ArrivesAsItsGlyphInItsLook) {
   PtyProgram program(options);
   const auto& screen = program.Screen();
   ASSERT_TRUE(program.ReadUntil([&] {
-    return screen.Cursor() == std::make_pair(40, 13) && screen.Cell(80, 25) == palette.expected(CodeAt(80, 25), AttrAt(80, 25));
+    return screen.Cursor() == std::make_pair(40, 13) &&
+           LookAlike(screen.Cell(80, 25), palette.expected(CodeAt(80, 25), AttrAt(80, 25)));
   })) << "the screen never showed completely";
 
   int wrong = 0;
@@ -89,7 +91,7 @@ TEST_P(EveryGlyph, ArrivesAsItsGlyphInItsLook) {
     for (int x = 1; x <= 80; ++x) {
       const ScreenCell want = palette.expected(CodeAt(x, y), AttrAt(x, y));
       const ScreenCell got = screen.Cell(x, y);
-      if (got == want) continue;
+      if (LookAlike(got, want)) continue;
       if (++wrong <= 10) {
         ADD_FAILURE() << "cell (" << x << "," << y << ") code " << int{CodeAt(x, y)} << " attr " << std::hex
                       << int{AttrAt(x, y)} << std::dec << ": want " << Describe(want) << ", got " << Describe(got);

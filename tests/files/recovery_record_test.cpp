@@ -38,6 +38,31 @@ TEST(RecoveryRecord, ComesBackAsItWent) {
   }
 }
 
+// CRC-32 as zlib has it, a bit at a time.
+std::uint32_t BitwiseCrc32(const std::uint8_t* bytes, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// The checksum is the CRC-32 of everything before it, whatever the length (names of every
+// length make the bytes after the last whole eight differ).
+TEST(RecoveryRecord, EndsInTheCrc32OfWhatComesBefore) {
+  const std::uint8_t check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+  ASSERT_EQ(BitwiseCrc32(check, sizeof check), 0xCBF43926u) << "the reference itself";
+  for (std::size_t length = 0; length < 9; ++length) {
+    const std::vector<std::uint8_t> bytes = EncodeRecovery(Sample(std::string(length, 'n')));
+    const std::size_t body = bytes.size() - 4;
+    const std::uint32_t expected = BitwiseCrc32(bytes.data(), body);
+    const std::uint32_t stored = bytes[body] | bytes[body + 1] << 8 | bytes[body + 2] << 16 |
+                                 static_cast<std::uint32_t>(bytes[body + 3]) << 24;
+    EXPECT_EQ(stored, expected) << "a name of " << length;
+  }
+}
+
 TEST(RecoveryRecord, AnUnusableFileSaysWhy) {
   const std::vector<std::uint8_t> good = EncodeRecovery(Sample("bbs.scr"));
   struct Case {

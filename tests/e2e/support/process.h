@@ -18,6 +18,9 @@ struct CommandResult {
 // Never throws (session destructors call it); a command that could not run gives -1.
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env);
 
+// The path of a program found in PATH, or "" when there is none.
+std::string FindProgram(const std::string& name);
+
 // A directory under /tmp of our own, removed with everything in it.
 class TempDir {
  public:

@@ -3,6 +3,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +61,7 @@ PtyProgram::PtyProgram(const PtyOptions& options) : screen_(options.width, optio
   const std::vector<char*> argv = Pointers(options.argv);
   const std::vector<char*> envp = Pointers(env);
   startModes_ = FreshModes();
+  started_ = lastOutput_ = Clock::now();
   pid_ = forkpty(&master_, nullptr, &startModes_, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
@@ -93,6 +95,7 @@ std::size_t PtyProgram::ReadSome(int timeoutMs) {
   const ssize_t got = read(master_, buffer, sizeof buffer);
   if (got <= 0) return 0;  // EIO once the program has closed the terminal
   const std::string_view chunk(buffer, static_cast<std::size_t>(got));
+  lastOutput_ = Clock::now();
   output_.append(chunk);
   screen_.Feed(chunk);
   return chunk.size();
@@ -123,14 +126,18 @@ std::optional<int> PtyProgram::WaitForExit(std::chrono::milliseconds timeout) {
   while (!status_ && Clock::now() < deadline) {
     ReadSome(20);  // keep the terminal drained so the program never blocks writing
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    rusage usage{};
+    if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      peakRssKb_ = usage.ru_maxrss;
     }
   }
   return status_;
 }
 
-void PtyProgram::Signal(int signal) { kill(pid_, signal); }
+void PtyProgram::Signal(int signal) {
+  if (!status_) kill(pid_, signal);
+}
 
 // The master side answers for the terminal's modes and foreground on Linux.
 termios PtyProgram::Modes() const {

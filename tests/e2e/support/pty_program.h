@@ -52,6 +52,12 @@ class PtyProgram {
   // The process group in the terminal's foreground.
   pid_t ForegroundGroup() const;
 
+  // When the program was started and when its latest output arrived.
+  std::chrono::steady_clock::time_point Started() const { return started_; }
+  std::chrono::steady_clock::time_point LastOutput() const { return lastOutput_; }
+  // The largest resident set the program had, in kilobytes; 0 until it has ended.
+  long PeakRssKb() const { return peakRssKb_; }
+
   const VtermScreen& Screen() const { return screen_; }
   const std::string& Output() const { return output_; }
 
@@ -63,6 +69,9 @@ class PtyProgram {
   int master_ = -1;
   std::optional<int> status_;
   termios startModes_{};
+  long peakRssKb_ = 0;
+  std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point lastOutput_;
   std::string output_;
   VtermScreen screen_;
 };

@@ -22,7 +22,11 @@ std::string Describe(const TermCell& cell) {
   return text;
 }
 
+bool PlainBlank(const TermCell& cell) { return cell.glyph == " " && !cell.underline && !cell.reverse; }
+
+// As LookAlike has it: a plain blank shows nothing but its background.
 bool SameCell(const TermCell& a, const TermCell& b) {
+  if (PlainBlank(a) && PlainBlank(b)) return a.bg == b.bg;
   return a.glyph == b.glyph && a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.blink == b.blink &&
          a.underline == b.underline && a.reverse == b.reverse;
 }

@@ -1,7 +1,8 @@
 // Checks a terminal's screen against a screen record (4000 bytes of character/attribute
 // cells): each cell must show its code page 437 glyph in the colours a terminal of 16
 // colours gives its attribute (PC colour order turned into terminal order, bright
-// foregrounds as colours 8-15, blink as blink).
+// foregrounds as colours 8-15, blink as blink). A blank is judged by what it shows, its
+// background.
 #pragma once
 
 #include <cstdint>

@@ -14,8 +14,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "support/tmux_capture.h"
-
 namespace vorlay::e2e {
 
 namespace {
@@ -97,6 +95,7 @@ std::string TmuxSession::Tmux(std::vector<std::string> args) {
 }
 
 void TmuxSession::Start(const std::vector<std::string>& args) {
+  viewer_.reset();
   std::vector<std::string> command = {"new-session", "-d", "-s", "vorlay", "-x", std::to_string(width_),
                                       "-y", std::to_string(height_), "-c", dir_.Path(), "--",
                                       "/bin/sh", dir_.File(".run.sh"), VORLAY_BINARY};
@@ -114,6 +113,7 @@ void TmuxSession::StartEditor(const std::vector<std::string>& args) {
 
 void TmuxSession::StartAgain(const std::vector<std::string>& args) {
   if (!Dir().Exists("status")) throw std::runtime_error("the program is still running");
+  viewer_.reset();
   Tmux({"kill-server"});
   for (const char* record : {"status", "stty.before", "stty.after"}) std::remove(Dir().File(record).c_str());
   Start(args);
@@ -192,6 +192,7 @@ void TmuxSession::SendBytes(std::string_view bytes) {
 void TmuxSession::Resize(int width, int height) {
   width_ = width;
   height_ = height;
+  viewer_.reset();
   Tmux({"resize-window", "-t", "vorlay", "-x", std::to_string(width), "-y", std::to_string(height)});
 }
 
@@ -243,9 +244,31 @@ std::string TmuxSession::Screen() {
   return screen;
 }
 
+PtyProgram& TmuxSession::Viewer() {
+  if (!viewer_) {
+    PtyOptions options;
+    // The server's socket, where TMUX_TMPDIR puts it (the client gets no TMUX_TMPDIR).
+    const std::string socket = dir_.Path() + "/tmux-" + std::to_string(getuid()) + "/" + server_;
+    options.argv = {FindProgram("tmux"), "-S", socket, "attach-session", "-r", "-f", "ignore-size", "-t", "vorlay"};
+    options.directory = dir_.Path();
+    options.width = width_;
+    options.height = height_;
+    viewer_ = std::make_unique<PtyProgram>(options);
+  }
+  viewer_->ReadUntilQuiet(std::chrono::milliseconds(30));
+  return *viewer_;
+}
+
 std::vector<std::vector<TermCell>> TmuxSession::Cells() {
-  // -N keeps the blanks at the ends of the rows, which carry colours too.
-  return ParseCapture(Tmux({"capture-pane", "-p", "-e", "-N", "-t", "vorlay"}));
+  const VtermScreen& screen = Viewer().Screen();
+  std::vector<std::vector<TermCell>> rows(static_cast<std::size_t>(height_));
+  for (int y = 1; y <= height_; ++y) {
+    for (int x = 1; x <= width_; ++x) {
+      const ScreenCell cell = screen.Cell(x, y);
+      rows[y - 1].push_back({Utf8(cell.ch), cell.fg, cell.bg, cell.bold, cell.blink, cell.underline, cell.reverse});
+    }
+  }
+  return rows;
 }
 
 TermCell TmuxSession::Cell(int x, int y) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/pty_program.h"
 
 namespace vorlay::e2e {
 
@@ -83,6 +85,8 @@ class TmuxSession {
   std::string Row(int y);
   // All rows, one per line: for failure messages.
   std::string Screen();
+  // Cells as a user sees them through a client attached to the session (capture-pane
+  // leaves out the colours of erased cells).
   TermCell Cell(int x, int y);
   // Every cell of every row, trailing blanks included: Cells()[y - 1][x - 1].
   std::vector<std::vector<TermCell>> Cells();
@@ -104,12 +108,16 @@ class TmuxSession {
 
  private:
   int ProgramPid();
+  // A read-only client of the session on a pseudo-terminal of our own, made when first
+  // needed and again after the server or the size changed.
+  PtyProgram& Viewer();
 
   TempDir dir_;
   std::string server_;
   int width_;
   int height_;
   std::vector<std::string> env_;
+  std::unique_ptr<PtyProgram> viewer_;
 };
 
 }  // namespace vorlay::e2e

@@ -13,19 +13,21 @@ int ColourIndex(const VTermColor& colour, bool isForeground) {
   return -2;  // a direct colour: never sent by our program
 }
 
-// Only the alternate screen's switch is followed; the user data is the flag it sets.
-int FollowAlternateScreen(VTermProp prop, VTermValue* value, void* alternate) {
-  if (prop == VTERM_PROP_ALTSCREEN) *static_cast<bool*>(alternate) = value->boolean != 0;
+// The mode switches that are followed; the user data is the screen's Properties.
+int FollowProperty(VTermProp prop, VTermValue* value, void* user) {
+  auto& properties = *static_cast<VtermScreen::Properties*>(user);
+  if (prop == VTERM_PROP_CURSORVISIBLE) properties.cursorVisible = value->boolean != 0;
+  if (prop == VTERM_PROP_ALTSCREEN) properties.alternate = value->boolean != 0;
   return 1;
 }
 
-VTermScreenCallbacks FollowingAlternateScreen() {
+VTermScreenCallbacks FollowingProperties() {
   VTermScreenCallbacks callbacks{};
-  callbacks.settermprop = FollowAlternateScreen;
+  callbacks.settermprop = FollowProperty;
   return callbacks;
 }
 
-const VTermScreenCallbacks kCallbacks = FollowingAlternateScreen();
+const VTermScreenCallbacks kCallbacks = FollowingProperties();
 
 }  // namespace
 
@@ -49,12 +51,20 @@ std::string Utf8(char32_t ch) {
   return out;
 }
 
+bool IsPlainBlank(const ScreenCell& cell) { return cell.ch == U' ' && !cell.underline && !cell.reverse; }
+
+
+bool LookAlike(const ScreenCell& a, const ScreenCell& b) {
+  if (IsPlainBlank(a) && IsPlainBlank(b)) return a.bg == b.bg;
+  return a == b;
+}
+
 VtermScreen::VtermScreen(int width, int height)
     : width_(width), height_(height), vt_(vterm_new(height, width)) {
   vterm_set_utf8(vt_, 1);
   screen_ = vterm_obtain_screen(vt_);
   vterm_screen_enable_altscreen(screen_, 1);
-  vterm_screen_set_callbacks(screen_, &kCallbacks, &alternate_);
+  vterm_screen_set_callbacks(screen_, &kCallbacks, &properties_);
   vterm_screen_reset(screen_, 1);
 }
 

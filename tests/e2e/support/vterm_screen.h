@@ -25,6 +25,12 @@ struct ScreenCell {
 
 class VtermScreen {
  public:
+  // What the terminal's mode switches have set, kept up by libvterm's callback.
+  struct Properties {
+    bool cursorVisible = true;
+    bool alternate = false;
+  };
+
   VtermScreen(int width, int height);
   ~VtermScreen();
   VtermScreen(const VtermScreen&) = delete;
@@ -38,8 +44,9 @@ class VtermScreen {
   // UTF-8 text of row y, trailing blanks removed.
   std::string Row(int y) const;
   std::pair<int, int> Cursor() const;
+  bool CursorVisible() const { return properties_.cursorVisible; }
   // The alternate screen is on.
-  bool AlternateScreen() const { return alternate_; }
+  bool AlternateScreen() const { return properties_.alternate; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -48,10 +55,17 @@ class VtermScreen {
   int height_;
   VTerm* vt_;
   VTermScreen* screen_;
-  bool alternate_ = false;
+  Properties properties_;
 };
 
 // UTF-8 of one code point.
 std::string Utf8(char32_t ch);
+
+// A blank without underline or reverse shows nothing but its background; erasing a cell
+// makes such a blank in the pen's colours.
+bool IsPlainBlank(const ScreenCell& cell);
+// Whether two cells look the same on a screen: plain blanks by their background, any
+// other cell by everything.
+bool LookAlike(const ScreenCell& a, const ScreenCell& b);
 
 }  // namespace vorlay::e2e
