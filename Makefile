@@ -49,14 +49,15 @@ serve: web
 	node scripts/serve-web.mjs build/web $(PORT)
 
 # The core's tests in node and the page in Chromium; the page's fixtures come from the
-# native dev build, which has the PNG encoder.
-web-test: web-deps tests/web/node_modules
+# native dev build, which has the PNG encoder. The tests have a build of their own
+# (web-tests): GoogleTest needs exceptions, which the page's module goes without.
+web-test: web tests/web/node_modules
 	@scripts/install-deps.sh test
 	@$(QUIETLY) "configuring the dev build" cmake --preset dev
 	@$(QUIETLY) "building the page's fixtures" cmake --build --preset dev -j $(JOBS) --target vorlay_page_fixture
-	@$(QUIETLY) "configuring the web build" cmake --preset web
-	@$(QUIETLY) "building the web build and its tests" cmake --build --preset web -j $(JOBS)
-	@scripts/run-tests.sh web $(JOBS)
+	@$(QUIETLY) "configuring the web tests" cmake --preset web-tests
+	@$(QUIETLY) "building the core's tests for node" cmake --build --preset web-tests -j $(JOBS)
+	@scripts/run-tests.sh web-tests $(JOBS)
 
 web-bench: web tests/web/node_modules
 	node bench/web_bench.mjs $(wildcard $(CURDIR)/build/bench/vorlay)

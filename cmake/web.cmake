@@ -1,8 +1,10 @@
-# The browser build (emscripten, the web preset): the editor on a canvas as a static site in
-# VORLAY_SITE_DIR, made of web/ (the page and its scripts), vorlay.js and vorlay.wasm, with
-# the help file built into the module. emscripten here has no zlib, minizip or libdeflate, so
-# the formats are built without the PNG encoder and the fonts without their zip reader; each
-# says so when asked.
+# The browser build (emscripten): the editor on a canvas as a static site in VORLAY_SITE_DIR,
+# made of web/ (the page and its scripts), vorlay.js and vorlay.wasm, with the help file
+# built into the module. emscripten here has no zlib, minizip or libdeflate, so the formats
+# are built without the PNG encoder and the fonts without their zip reader; each says so
+# when asked. The web preset makes the page (VORLAY_PAGE); web-tests, with exceptions for
+# GoogleTest, makes the core's tests for node and leaves the page to the web preset.
+option(VORLAY_PAGE "Build the page's module and its static site" ON)
 set(VORLAY_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the web build puts its static site")
 
 set_source_files_properties(src/formats/png_export.cpp PROPERTIES HEADER_FILE_ONLY ON)
@@ -10,19 +12,47 @@ target_compile_definitions(vorlay_formats PRIVATE VORLAY_NO_PNG_ENCODER)
 set_source_files_properties(src/fonts/zip_member.cpp PROPERTIES HEADER_FILE_ONLY ON)
 target_compile_definitions(vorlay_fonts PRIVATE VORLAY_NO_ZIP)
 
-add_executable(vorlay_page src/app/web_main.cpp)
-target_link_libraries(vorlay_page PRIVATE vorlay_app)
-add_dependencies(vorlay_page vorlay_help)
-set_target_properties(vorlay_page PROPERTIES OUTPUT_NAME vorlay SUFFIX .js
-                      RUNTIME_OUTPUT_DIRECTORY "${VORLAY_SITE_DIR}")
-target_link_options(vorlay_page PRIVATE
-  # ReadKey waits for the page's next key: the editor's loops stay as they are.
+if(NOT VORLAY_PAGE)
+  return()
+endif()
+
+# The module's size is what a visitor waits for: exceptions are not caught (a throw ends
+# the module, which the page reports), the small allocator, and Asyncify only where a wait
+# can be on the stack.
+set(VORLAY_PAGE_LINK_OPTIONS
+  -sMALLOC=emmalloc
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=createVorlay -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_vorlay_web_redraw,_vorlay_web_open,_vorlay_web_cp437,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
+  -sEXPORTED_RUNTIME_METHODS=FS,ENV,UTF8ToString
   "SHELL:--embed-file ${VORLAY_HELP_FILE}@/vorlay/Help16.Vor")
-set_property(TARGET vorlay_page APPEND PROPERTY LINK_DEPENDS "${VORLAY_HELP_FILE}")
+
+# ReadKey waits for the page's next event (an import of EM_ASYNC_JS), the editor's loops
+# staying as they are. Which functions can be on the stack then is read from the module
+# itself, linked once more exactly so but with names and nothing instrumented.
+add_executable(vorlay_page_calls src/app/web_main.cpp)
+target_link_libraries(vorlay_page_calls PRIVATE vorlay_app)
+add_dependencies(vorlay_page_calls vorlay_help)
+set_target_properties(vorlay_page_calls PROPERTIES SUFFIX .js)
+file(WRITE "${CMAKE_BINARY_DIR}/asyncify-none.txt" "*\n")
+target_link_options(vorlay_page_calls PRIVATE ${VORLAY_PAGE_LINK_OPTIONS} --profiling-funcs
+                    "-sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify-none.txt")
+set(VORLAY_ASYNCIFY_ONLY "${CMAKE_BINARY_DIR}/asyncify-only.txt")
+add_custom_command(OUTPUT "${VORLAY_ASYNCIFY_ONLY}"
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/asyncify-only.py
+          "$<TARGET_FILE_DIR:vorlay_page_calls>/vorlay_page_calls.wasm" vorlay_page_wait_event > "${VORLAY_ASYNCIFY_ONLY}"
+  DEPENDS vorlay_page_calls ${PROJECT_SOURCE_DIR}/scripts/asyncify-only.py
+  COMMENT "Finding the functions that can wait for the page"
+  VERBATIM)
+add_custom_target(vorlay_asyncify_only DEPENDS "${VORLAY_ASYNCIFY_ONLY}")
+
+add_executable(vorlay_page src/app/web_main.cpp)
+target_link_libraries(vorlay_page PRIVATE vorlay_app)
+add_dependencies(vorlay_page vorlay_help vorlay_asyncify_only)
+set_target_properties(vorlay_page PROPERTIES OUTPUT_NAME vorlay SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY "${VORLAY_SITE_DIR}")
+target_link_options(vorlay_page PRIVATE ${VORLAY_PAGE_LINK_OPTIONS} "-sASYNCIFY_ONLY=@${VORLAY_ASYNCIFY_ONLY}")
+set_property(TARGET vorlay_page APPEND PROPERTY LINK_DEPENDS "${VORLAY_HELP_FILE}" "${VORLAY_ASYNCIFY_ONLY}")
 
 file(GLOB VORLAY_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
 set(VORLAY_SITE_STAMP "${CMAKE_BINARY_DIR}/site.copied")

@@ -2,23 +2,9 @@
 // Files come in from the user's disk (Open); every store the editor makes goes back out,
 // through the File System Access API where the browser has it, else as a download; and the
 // last files are kept in IndexedDB, so that a reload or a closed tab loses none of them.
+import { FILES as STORE, makeParents, readAll, request } from './storage.js';
 
-const DATABASE = 'vorlay';
-const STORE = 'files';
 const KEPT_FILES = 32;
-
-function request(idbRequest) {
-  return new Promise((resolve, reject) => {
-    idbRequest.onsuccess = () => resolve(idbRequest.result);
-    idbRequest.onerror = () => reject(idbRequest.error);
-  });
-}
-
-function openDatabase() {
-  const opening = indexedDB.open(DATABASE, 1);
-  opening.onupgradeneeded = () => opening.result.createObjectStore(STORE, { keyPath: 'path' });
-  return request(opening);
-}
 
 function baseName(path) {
   return path.slice(path.lastIndexOf('/') + 1);
@@ -35,34 +21,23 @@ function download(name, bytes) {
 }
 
 export class WorkingFiles {
-  // fs: the module's FS; say(text): tells the user; changed(): after a store went out.
-  constructor(fs, dir, say) {
+  // fs: the module's FS; database: the page's IndexedDB (a promise); say(text): tells the user.
+  constructor(fs, dir, database, say) {
     this.fs = fs;
     this.dir = dir;
     this.say = say;
     this.seen = new Map();     // path -> the mtime last seen, so a store shows as a change
     this.handles = new Map();  // path -> the FileSystemFileHandle it is written back through
-    this.database = openDatabase().catch(() => null);
+    this.database = database;
   }
 
   // Puts the files kept from an earlier visit back; resolves when they are in place.
   async restore() {
-    const database = await this.database;
-    if (!database) return;
-    const kept = await request(database.transaction(STORE).objectStore(STORE).getAll()).catch(() => []);
-    for (const file of kept) {
-      this.makeParents(file.path);
+    for (const file of await readAll(await this.database, STORE)) {
+      makeParents(this.fs, file.path);
       this.fs.writeFile(file.path, file.bytes);
       if (file.handle) this.handles.set(file.path, file.handle);
       this.note(file.path);
-    }
-  }
-
-  makeParents(path) {
-    const parts = path.split('/').slice(1, -1);
-    for (let i = 1; i <= parts.length; i += 1) {
-      const dir = `/${parts.slice(0, i).join('/')}`;
-      if (!this.fs.analyzePath(dir).exists) this.fs.mkdir(dir);
     }
   }
 

@@ -1,14 +1,20 @@
 // The page: the module started on the canvas, keys and pasted text fed to it, files opened
-// from the disk and written back, a warning before leaving with unsaved changes. Once the
-// first frame is drawn, <html> gets data-ready="1"; window.vorlay lets scripts read the
-// cells and the cursor on the screen, and the page's timings.
+// from the disk and written back, the recovery directory kept in the browser, a warning
+// before leaving with unsaved changes. "?classic" starts the editor as --classic does: the
+// 80x25 design alone, no undo, recovery or information row. Once the first frame is drawn,
+// <html> gets data-ready="1"; window.vorlay lets scripts read the cells, the information
+// row and the cursor on the screen, and the page's timings.
 import createVorlay from './vorlay.js';
 import { pasteWords, translate } from './keys.js';
 import { Screen } from './screen.js';
 import { WorkingFiles } from './files.js';
+import { KeptRecovery } from './recovery.js';
+import { openDatabase } from './storage.js';
 
 const WORKING_DIR = '/files';
+const STATE_HOME = '/state';  // XDG_STATE_HOME: the editor keeps its recovery files in vorlay/ below it
 const NO_EVENT = -1;
+const classic = new URLSearchParams(window.location.search).has('classic');
 const root = document.documentElement;
 const canvas = document.getElementById('screen');
 const statusLine = document.getElementById('status');
@@ -20,12 +26,14 @@ const openInput = document.getElementById('open-input');
 const screen = new Screen(canvas);
 const queue = [];
 const timings = { firstFrameMs: null, keyToFrameMs: [] };
+const database = openDatabase();
+const recovery = new KeptRecovery(database, `${STATE_HOME}/vorlay`);
 let module = null;
 let files = null;
 let filesReady = false;
 let wakeWaiter = null;
 let keyAt = null;
-let shownFrame = { cells: null, cursorX: 0, cursorY: 0 };
+let shownFrame = { cells: null, infoRow: null, cursorX: 0, cursorY: 0 };
 let unsaved = false;
 let ended = false;
 
@@ -64,8 +72,12 @@ const vorlayPage = {
       hidden: frame.hidden ? imageAt(frame.hidden, width, height) : null,
     });
     shownFrame = {
-      cells: module.HEAPU8.slice(frame.cells, frame.cells + 4000), cursorX: frame.cursorX, cursorY: frame.cursorY,
+      cells: module.HEAPU8.slice(frame.cells, frame.cells + 4000),
+      infoRow: frame.infoRow ? module.HEAPU8.slice(frame.infoRow, frame.infoRow + 160) : null,
+      cursorX: frame.cursorX,
+      cursorY: frame.cursorY,
     };
+    recovery.sync();
     if (files && files.sync().length > 0) {
       unsaved = false;
       listFiles();
@@ -86,14 +98,25 @@ const vorlayPage = {
     unsaved = true;
     return queue.shift();
   },
-  waitEvent() {
+  // The next event, or NO_EVENT after timeoutMs when that is not negative.
+  waitEvent(timeoutMs) {
     return new Promise((resolve) => {
+      let timer = null;
       const attempt = () => {
         const word = vorlayPage.takeEvent();
-        if (word === NO_EVENT) wakeWaiter = attempt;
-        else resolve(word);
+        if (word === NO_EVENT) {
+          wakeWaiter = attempt;
+          return false;
+        }
+        clearTimeout(timer);
+        resolve(word);
+        return true;
       };
-      attempt();
+      if (attempt() || timeoutMs < 0) return;
+      timer = setTimeout(() => {
+        wakeWaiter = null;
+        resolve(NO_EVENT);
+      }, timeoutMs);
     });
   },
 
@@ -194,9 +217,10 @@ for (const box of [ninePixel, ice]) {
 
 window.vorlay = { frame: () => shownFrame, timings };
 
-canvas.focus();
-createVorlay({
+// The module starts once the recovery files of ended pages are back; it compiles meanwhile.
+const start = () => createVorlay({
   vorlayPage,
+  arguments: classic ? ['--classic'] : [],
   onAbort: (what) => vorlayPage.ended(String(what)),
   // The module index.html started compiling.
   instantiateWasm(imports, receive) {
@@ -205,15 +229,22 @@ createVorlay({
       .catch((error) => say(`Vorlay could not start: ${error.message}`));
     return {};
   },
-  preRun: [(started) => {
-    module = started;
-    started.FS.mkdir(WORKING_DIR);
-    started.FS.chdir(WORKING_DIR);
-    files = new WorkingFiles(started.FS, WORKING_DIR, say);
+  preRun: [(begun) => {
+    module = begun;
+    begun.ENV.XDG_STATE_HOME = STATE_HOME;
+    if (!classic) recovery.restore(begun.FS);
+    begun.FS.mkdir(WORKING_DIR);
+    begun.FS.chdir(WORKING_DIR);
+    files = new WorkingFiles(begun.FS, WORKING_DIR, database, say);
     files.restore().catch(() => {}).finally(() => {
       filesReady = true;
       listFiles();
       wake();
     });
   }],
-}).catch((error) => say(`Vorlay could not start: ${error.message}`));
+});
+
+canvas.focus();
+(classic ? Promise.resolve() : recovery.load().catch(() => {}))
+  .then(start)
+  .catch((error) => say(`Vorlay could not start: ${error.message}`));

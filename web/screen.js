@@ -1,7 +1,9 @@
 // The canvas: frames as the module draws them (RGBA words of both blink phases), shown at a
 // whole multiple of their size in device pixels so that every pixel stays crisp, blinking
 // at the VGA's rate (70 Hz: the cursor every 8 frames, blinking cells every 16) unless the
-// user asks for less motion, and the underline cursor in its cell's foreground colour.
+// user asks for less motion, and the underline cursor in its cell's foreground colour. The
+// design's 25 rows come first; the information row below them is shown when the module
+// draws one and the window has room for it at the scale the design has without it.
 
 const VGA_FRAME_MS = 1000 / 70;
 const CURSOR_PHASE_MS = 8 * VGA_FRAME_MS;
@@ -10,6 +12,7 @@ const CURSOR_ROWS = [13, 14];  // the scanlines of the BIOS's underline cursor i
 const CELL_HEIGHT = 16;
 const COLUMNS = 80;
 const ROWS = 25;
+const DESIGN_HEIGHT = ROWS * CELL_HEIGHT;
 
 export class Screen {
   constructor(canvas) {
@@ -23,18 +26,13 @@ export class Screen {
     requestAnimationFrame((now) => this.tick(now));
   }
 
-  // frame: { shown, hidden (ImageData or null), width, height, firstRow, rowCount (the rows
-  // drawn anew), cursorX, cursorY, cursorRgba }
+  // frame: { shown, hidden (ImageData or null), width, height (400, or 416 with the
+  // information row), firstRow, rowCount (the rows drawn anew), cursorX, cursorY, cursorRgba }
   show(frame) {
     const previous = this.frame;
     this.frame = frame;
-    if (this.canvas.width !== frame.width || this.canvas.height !== frame.height) {
-      this.canvas.width = frame.width;
-      this.canvas.height = frame.height;
-      this.fit();
-    }
-    if (!previous || previous.width !== frame.width) {
-      this.draw();
+    if (!previous || previous.width !== frame.width || previous.height !== frame.height) {
+      if (!this.fit()) this.draw();
       return;
     }
     if (frame.rowCount > 0) this.put(0, frame.firstRow * CELL_HEIGHT, frame.width, frame.rowCount * CELL_HEIGHT);
@@ -43,15 +41,26 @@ export class Screen {
     this.drawCursor();
   }
 
-  // The largest whole multiple of the picture, in device pixels, that the window holds.
+  // The largest whole multiple of the design, in device pixels, that the window holds, and
+  // the information row below it where it fits at that multiple too. True when that
+  // changed the canvas, which is then drawn afresh.
   fit() {
+    if (!this.frame) return false;
     const ratio = window.devicePixelRatio || 1;
     const box = this.canvas.parentElement.getBoundingClientRect();
-    const room = Math.max(1, window.innerHeight - box.top);
-    const scale = Math.max(1, Math.floor(Math.min(box.width * ratio / this.canvas.width,
-      room * ratio / this.canvas.height)));
-    this.canvas.style.width = `${this.canvas.width * scale / ratio}px`;
-    this.canvas.style.height = `${this.canvas.height * scale / ratio}px`;
+    const room = Math.max(1, window.innerHeight - box.top) * ratio;
+    const { width } = this.frame;
+    const scale = Math.max(1, Math.floor(Math.min(box.width * ratio / width, room / DESIGN_HEIGHT)));
+    const height = this.frame.height * scale <= room ? this.frame.height : DESIGN_HEIGHT;
+    const resized = this.canvas.width !== width || this.canvas.height !== height;
+    if (resized) {
+      this.canvas.width = width;  // which clears it
+      this.canvas.height = height;
+      this.draw();
+    }
+    this.canvas.style.width = `${width * scale / ratio}px`;
+    this.canvas.style.height = `${height * scale / ratio}px`;
+    return resized;
   }
 
   tick(now) {

@@ -2,13 +2,13 @@
 #include "app/recovery_offer.h"
 
 #include <ctime>
-#include <filesystem>
 #include <string>
 
 #include "app/screen_dialogs.h"
 #include "cells/attributes.h"
 #include "core/panels.h"
 #include "files/recovery_store.h"
+#include "os/directories.h"
 #include "screen/strings.h"
 
 namespace vorlay {
@@ -47,11 +47,9 @@ void Restore(Editor& ed, const RecoveryRecord& record) {
 
 // Gives true when the screen was restored.
 bool Offer(Editor& ed, LeftRecovery& left) {
-  const std::string name = std::filesystem::path(left.path).filename().string();
   if (!left.contents.record) {
-    AskOnPanel(ed, "A recovery file cannot be used: " + name,
-               left.contents.problem + ". It is left in " + std::filesystem::path(left.path).parent_path().string(),
-               "Any key goes on");
+    AskOnPanel(ed, "A recovery file cannot be used: " + std::string(BaseName(left.path)),
+               left.contents.problem + ". It is left in " + ed.recovery.Slot()->Directory(), "Any key goes on");
     return false;
   }
   const RecoveryRecord& record = *left.contents.record;

@@ -95,9 +95,7 @@ HelpLocations ProgramHelpLocations() {
 }
 
 FontLocations ProgramFontLocations(const std::optional<std::string>& fontsOption) {
-  std::optional<std::filesystem::path> option;
-  if (fontsOption) option = *fontsOption;
-  return {fonts::FontFolders(option, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
+  return {fonts::FontFolders(fontsOption, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
 }
 
 bool AllocateImages(Editor& ed) {

@@ -3,7 +3,6 @@
 // the editor and its tools takes it by reference, so tests can run many editors at once.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ struct HelpLocations {
 
 // The folders the lettering tool lists its fonts from, in order.
 struct FontLocations {
-  std::vector<std::filesystem::path> folders;
+  std::vector<std::string> folders;
 };
 
 class Editor {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 
@@ -23,7 +22,7 @@ using ImageSlots = std::array<ScreenImage, kImageSlots>;
 // The lettering font last taken from the font panel, known by its file and its name (a
 // TheDraw file holds several), and the outline style it was taken with.
 struct LetteringChoice {
-  std::filesystem::path file;
+  std::string file;
   std::string name;
   int outlineStyle = 0;
 };

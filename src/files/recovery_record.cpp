@@ -21,12 +21,15 @@ std::uint64_t Get(std::span<const std::uint8_t> bytes, std::size_t at, int count
   return value;
 }
 
-// CRC-32 as zlib and PNG have it (reflected, polynomial EDB88320h), with its tables made
-// at compile time: a build without zlib (the browser's) has it too. The record is taken
-// at every key, so it goes eight bytes a step (slicing by eight): table k gives the CRC of
-// a byte followed by k zero bytes.
-constexpr std::array<std::array<std::uint32_t, 256>, 8> kCrcTables = [] {
-  std::array<std::array<std::uint32_t, 256>, 8> tables{};
+// CRC-32 as zlib and PNG have it (reflected, polynomial EDB88320h), of our own: a build
+// without zlib (the browser's) has it too. The record is taken at every key, so it goes
+// eight bytes a step (slicing by eight): table k gives the CRC of a byte followed by k zero
+// bytes. The tables are made when first needed, not stored: their 8 KB hardly compress,
+// and would be an eighth of the browser's module.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+CrcTables BuildCrcTables() {
+  CrcTables tables{};
   for (std::uint32_t n = 0; n < 256; ++n) {
     std::uint32_t c = n;
     for (int bit = 0; bit < 8; ++bit) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
@@ -38,7 +41,12 @@ constexpr std::array<std::array<std::uint32_t, 256>, 8> kCrcTables = [] {
     }
   }
   return tables;
-}();
+}
+
+const CrcTables& Tables() {
+  static const CrcTables tables = BuildCrcTables();
+  return tables;
+}
 
 std::uint32_t LittleEndian32(const std::uint8_t* bytes) {
   return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
@@ -46,7 +54,7 @@ std::uint32_t LittleEndian32(const std::uint8_t* bytes) {
 }
 
 std::uint32_t Crc(std::span<const std::uint8_t> bytes) {
-  const auto& t = kCrcTables;
+  const CrcTables& t = Tables();
   std::uint32_t crc = 0xFFFFFFFFu;
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {

@@ -1,37 +1,29 @@
-// Recovery files in their directory, found with std::filesystem and read whole.
+// Recovery files in their directory, listed and read whole.
 #include "files/recovery_store.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
-namespace vorlay {
+#include "os/directories.h"
+#include "os/read_file.h"
 
-namespace fs = std::filesystem;
+namespace vorlay {
 
 namespace {
 
 constexpr const char* kRecoverySuffix = ".recovery";
 constexpr const char* kLockSuffix = ".lock";
 
-// Enough to tell a file that is too long from one of the right length.
 RecoveryDecoded ReadRecovery(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, "it cannot be read"};
-  std::vector<std::uint8_t> bytes(kMaxRecoveryBytes + 1);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return {std::nullopt, "it cannot be read"};
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return DecodeRecovery(bytes);
+  const InputBytes input = ReadInputFile(path, kMaxRecoveryBytes);
+  if (input.tooLarge) return {std::nullopt, "it is larger than any recovery file"};
+  if (!input.ok()) return {std::nullopt, "it cannot be read"};
+  return DecodeRecovery(input.bytes);
 }
 
-void RemoveQuietly(const fs::path& path) {
-  std::error_code ignored;
-  fs::remove(path, ignored);
-}
+void RemoveQuietly(const std::string& path) { std::remove(path.c_str()); }
 
 }  // namespace
 
@@ -50,11 +42,8 @@ RecoverySlot::RecoverySlot(std::string directory, std::string id, ProcessLock lo
       standby_(directory_ + "/" + id_ + kRecoverySuffix, kMaxRecoveryBytes) {}
 
 std::unique_ptr<RecoverySlot> RecoverySlot::Open(const std::string& directory) {
-  if (directory.empty()) return nullptr;
-  std::error_code error;
   // Unsaved work is the user's alone: a directory made here is theirs only.
-  if (fs::create_directories(directory, error)) fs::permissions(directory, fs::perms::owner_all, error);
-  if (error) return nullptr;
+  if (!MakeDirectories(directory, true)) return nullptr;
   const std::string id = UniqueProcessName();
   std::optional<ProcessLock> lock = ProcessLock::Take(directory + "/" + id + kLockSuffix);
   if (!lock) return nullptr;
@@ -80,24 +69,21 @@ void LeftRecovery::Discard() {
 
 std::vector<LeftRecovery> FindLeftRecoveries(const std::string& directory) {
   // Every id in the directory with the names it has there.
-  std::map<std::string, std::vector<fs::path>> byId;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-    const std::string name = entry.path().filename().string();
-    byId[name.substr(0, name.find('.'))].push_back(entry.path());
+  std::map<std::string, std::vector<std::string>> byId;
+  for (const DirectoryEntry& entry : ListDirectory(directory)) {
+    byId[entry.name.substr(0, entry.name.find('.'))].push_back(directory + "/" + entry.name);
   }
   std::vector<LeftRecovery> found;
   for (const auto& [id, paths] : byId) {
     const std::string base = directory + "/" + id;
-    const bool hasLock = std::count(paths.begin(), paths.end(), fs::path(base + kLockSuffix)) > 0;
-    const bool hasFile = std::count(paths.begin(), paths.end(), fs::path(base + kRecoverySuffix)) > 0;
+    const bool hasLock = std::count(paths.begin(), paths.end(), base + kLockSuffix) > 0;
+    const bool hasFile = std::count(paths.begin(), paths.end(), base + kRecoverySuffix) > 0;
     if (!hasLock && !hasFile) continue;  // nothing of ours
     std::optional<ProcessLock> claim = ProcessLock::Take(base + kLockSuffix);
     if (!claim) continue;  // its process still runs
     // Half-written copies of an ended process are of no use beside the whole one.
-    for (const fs::path& path : paths) {
-      const std::string name = path.string();
-      if (name.ends_with(".tmp") || name.ends_with(".sig")) RemoveQuietly(path);
+    for (const std::string& path : paths) {
+      if (path.ends_with(".tmp") || path.ends_with(".sig")) RemoveQuietly(path);
     }
     if (!hasFile) {
       claim->RemoveAndRelease();

@@ -3,16 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <memory>
-#include <system_error>
 #include <utility>
 
 #include "fonts/font_file.h"
+#include "os/directories.h"
+#include "os/read_file.h"
 
 namespace vorlay::fonts {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,61 +20,47 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-bool IsFontFile(const fs::directory_entry& entry) {
-  std::error_code ec;
-  if (!entry.is_regular_file(ec)) return false;
-  const std::string extension = Lowered(entry.path().extension().string());
+bool IsFontFile(const DirectoryEntry& entry) {
+  const std::size_t dot = entry.name.find_last_of('.');
+  if (!entry.regularFile || dot == std::string::npos || dot == 0) return false;
+  const std::string extension = Lowered(entry.name.substr(dot));
   return extension == ".flf" || extension == ".tlf" || extension == ".tdf";
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The file's bytes, or nothing when it cannot be read or is too large to be a font. Read
-// through stdio: file streams would bring the locale machinery into the browser build.
-std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::string& error) {
-  const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
-  if (!in) {
-    error = "cannot be opened";
+// The file's bytes, or nothing when it cannot be read or is too large to be a font.
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path, std::string& error) {
+  InputBytes input = ReadInputFile(path, kMaxFontFileBytes);
+  if (input.tooLarge) {
+    error = "is too large to be a font";
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes;
-  std::vector<std::uint8_t> piece(64 * 1024);
-  for (std::size_t got; (got = std::fread(piece.data(), 1, piece.size(), in.get())) > 0;) {
-    bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
-    if (bytes.size() > kMaxFontFileBytes) {
-      error = "is too large to be a font";
-      return std::nullopt;
-    }
-  }
-  if (std::ferror(in.get()) != 0) {
+  if (!input.ok()) {
     error = "cannot be read";
     return std::nullopt;
   }
-  return bytes;
+  return std::move(input.bytes);
 }
 
-void AddFile(const fs::path& path, std::vector<FontEntry>& entries) {
+void AddFile(const std::string& path, std::vector<FontEntry>& entries) {
   std::string error;
   const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(path, error);
-  FontFile file = bytes ? ReadFontFile(*bytes, path.filename().string()) : FontFile{{}, "the file " + error};
+  const std::string_view fileName = BaseName(path);
+  FontFile file = bytes ? ReadFontFile(*bytes, fileName) : FontFile{{}, "the file " + error};
   if (file.fonts.empty()) {
-    entries.push_back({FontNameOfFile(path.filename().string()), path, nullptr, std::move(file.error)});
+    entries.push_back({FontNameOfFile(fileName), path, nullptr, std::move(file.error)});
     return;
   }
   for (std::unique_ptr<LetteringFont>& font : file.fonts) {
     // A TheDraw font without a name is known by its file.
-    std::string name = font->Name().empty() ? FontNameOfFile(path.filename().string()) : font->Name();
+    std::string name = font->Name().empty() ? FontNameOfFile(fileName) : font->Name();
     entries.push_back({std::move(name), path, std::move(font), {}});
   }
 }
 
-std::vector<fs::path> FontFilesIn(const fs::path& folder) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (IsFontFile(*it)) files.push_back(it->path());
+std::vector<std::string> FontFilesIn(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const DirectoryEntry& entry : ListDirectory(folder)) {
+    if (IsFontFile(entry)) files.push_back(folder + "/" + entry.name);
   }
   return files;
 }
@@ -90,29 +74,29 @@ bool NameOrder(const FontEntry& a, const FontEntry& b) {
 
 }  // namespace
 
-std::vector<fs::path> FontFolders(const std::optional<fs::path>& fontsOption, const char* xdgDataHome,
-                                  const char* home) {
-  std::vector<fs::path> folders;
+std::vector<std::string> FontFolders(const std::optional<std::string>& fontsOption, const char* xdgDataHome,
+                                     const char* home) {
+  std::vector<std::string> folders;
   if (fontsOption) folders.push_back(*fontsOption);
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    folders.push_back(fs::path(xdgDataHome) / "vorlay" / "fonts");
+  if (xdgDataHome && xdgDataHome[0] == '/') {
+    folders.push_back(std::string(xdgDataHome) + "/vorlay/fonts");
   } else if (home && *home) {
-    folders.push_back(fs::path(home) / ".local" / "share" / "vorlay" / "fonts");
+    folders.push_back(std::string(home) + "/.local/share/vorlay/fonts");
   }
   folders.emplace_back("/usr/share/figlet");
   return folders;
 }
 
-std::vector<FontEntry> ListFonts(const std::vector<fs::path>& folders) {
+std::vector<FontEntry> ListFonts(const std::vector<std::string>& folders) {
   std::vector<FontEntry> entries;
-  std::vector<fs::path> seen;
-  for (const fs::path& folder : folders) {
-    std::error_code ec;
-    const fs::path real = fs::weakly_canonical(folder, ec);
-    if (ec || std::find(seen.begin(), seen.end(), real) != seen.end()) continue;
-    seen.push_back(real);
+  std::vector<std::string> seen;
+  for (const std::string& folder : folders) {
+    // A missing folder adds nothing; one named twice, however it is spelt, is read once.
+    const std::optional<std::string> real = RealPath(folder);
+    if (!real || std::find(seen.begin(), seen.end(), *real) != seen.end()) continue;
+    seen.push_back(*real);
     const std::size_t groupStart = entries.size();
-    for (const fs::path& file : FontFilesIn(folder)) AddFile(file, entries);
+    for (const std::string& file : FontFilesIn(folder)) AddFile(file, entries);
     std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(groupStart), entries.end(), NameOrder);
   }
   return entries;

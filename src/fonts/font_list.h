@@ -3,7 +3,6 @@
 // A file that cannot be read stays in the list, marked, so the user sees why it is missing.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +14,7 @@ namespace vorlay::fonts {
 
 struct FontEntry {
   std::string name;  // the font's name, or the file's for an unreadable file (CP437 codes)
-  std::filesystem::path file;
+  std::string file;  // its path
   std::unique_ptr<const LetteringFont> font;  // null when the file cannot be used
   std::string error;                          // why not, then
 
@@ -28,11 +27,11 @@ struct FontEntry {
 // $XDG_DATA_HOME/vorlay/fonts (~/.local/share/vorlay/fonts when XDG_DATA_HOME is unset,
 // empty or not absolute), then Debian's /usr/share/figlet. Null environment values are
 // unset ones.
-std::vector<std::filesystem::path> FontFolders(const std::optional<std::filesystem::path>& fontsOption,
-                                               const char* xdgDataHome, const char* home);
+std::vector<std::string> FontFolders(const std::optional<std::string>& fontsOption, const char* xdgDataHome,
+                                     const char* home);
 
 // The fonts of the .flf, .tlf and .tdf files (any case) in `folders`; a folder that is
 // missing or cannot be listed adds nothing, one named twice is read once.
-std::vector<FontEntry> ListFonts(const std::vector<std::filesystem::path>& folders);
+std::vector<FontEntry> ListFonts(const std::vector<std::string>& folders);
 
 }  // namespace vorlay::fonts

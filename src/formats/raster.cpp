@@ -2,6 +2,7 @@
 #include "formats/raster.h"
 
 #include <array>
+#include <utility>
 
 #include "font8x16_table.h"
 
@@ -53,15 +54,20 @@ int RasterWidth(const RasterStyle& style) { return kColumns * (style.ninePixel ?
 int RasterHeight(std::span<const Record> records) { return PictureRows(records) * kGlyphRows; }
 
 void RenderScanline(std::span<const Record> records, int y, const RasterStyle& style, std::uint8_t* pixels) {
-  const std::uint8_t* row = PictureRow(records, y / kGlyphRows);
-  const int glyphRow = y % kGlyphRows;
+  RenderCellRow(PictureRow(records, y / kGlyphRows), y % kGlyphRows, style, pixels);
+}
+
+void RenderCellRow(const std::uint8_t* cells, int glyphRow, const RasterStyle& style, std::uint8_t* pixels,
+                   ReversedCells reversed) {
   NibbleWriter out(pixels);
   for (int x = 0; x < kColumns; ++x) {
-    const std::uint8_t code = row[x * 2];
-    const std::uint8_t attr = row[x * 2 + 1];
-    const std::uint32_t bg = style.ice ? attr >> 4 : (attr >> 4) & 0x07;
+    const std::uint8_t code = cells[x * 2];
+    const std::uint8_t attr = cells[x * 2 + 1];
+    std::uint32_t ink = attr & 0x0F;
+    std::uint32_t bg = style.ice ? attr >> 4 : (attr >> 4) & 0x07;
+    if (reversed.Covers(x)) std::swap(ink, bg);
     const bool hidden = !style.ice && style.blinkHidden && (attr & 0x80);
-    const std::uint32_t fg = hidden ? bg : attr & 0x0F;
+    const std::uint32_t fg = hidden ? bg : ink;
     const std::uint8_t bits = generated::kFont8x16[code * kGlyphRows + glyphRow];
     const std::uint32_t mask = kPixelMasks[bits];
     out.Put(((fg * kEveryNibble) & mask) | ((bg * kEveryNibble) & ~mask), 8);

@@ -11,6 +11,7 @@
 #include "cells/attributes.h"
 #include "core/cursor_keys.h"
 #include "core/panels.h"
+#include "os/directories.h"
 #include "screen/strings.h"
 #include "tools/letter_cells.h"
 
@@ -44,7 +45,7 @@ std::string Fitted(std::string_view text, int width) {
 }
 
 std::string EntryRow(const FontEntry& entry) {
-  std::string row = " " + Fitted(entry.Label(), 44) + Fitted(entry.file.filename().string(), 24);
+  std::string row = " " + Fitted(entry.Label(), 44) + Fitted(BaseName(entry.file), 24);
   if (entry.Readable()) row += IntStr(entry.font->Height(), 2) + (entry.font->Height() == 1 ? " row" : " rows");
   return Fitted(row, kInsideWidth);
 }
@@ -57,9 +58,9 @@ void DrawDivider(Editor& ed, int y) {
 void DrawNoFonts(Editor& ed) {
   ed.screen.WriteAt(Compass::kEast, "No fonts were found in these folders:", 3, kListTop, attr::kPanel);
   int y = kListTop + 1;
-  for (const std::filesystem::path& folder : ed.fonts.folders) {
+  for (const std::string& folder : ed.fonts.folders) {
     if (y >= kListTop + kListRows) break;
-    ed.screen.WriteAt(Compass::kEast, Fitted("  " + folder.string(), 74), 3, y++, attr::kPanel);
+    ed.screen.WriteAt(Compass::kEast, Fitted("  " + folder, 74), 3, y++, attr::kPanel);
   }
   ed.screen.WriteAt(Compass::kEast, "FIGlet (.flf), toilet (.tlf) and TheDraw (.tdf) fonts are listed.", 3,
                     kPreviewTop, attr::kPanel);

@@ -22,29 +22,59 @@ constexpr std::array<std::uint32_t, 16> BuildRgbaPalette() {
 
 constexpr std::array<std::uint32_t, 16> kRgbaPalette = BuildRgbaPalette();
 
-// The text rows from the first to the last in which two records differ.
-DrawnRows ChangedRows(const formats::Record& before, const formats::Record& after) {
-  int first = -1;
-  int last = -1;
-  for (int row = 0; row < formats::kRows; ++row) {
-    const auto from = static_cast<std::ptrdiff_t>(row * formats::kRowBytes);
-    const auto to = from + static_cast<std::ptrdiff_t>(formats::kRowBytes);
-    if (std::equal(before.begin() + from, before.begin() + to, after.begin() + from)) continue;
-    if (first < 0) first = row;
-    last = row;
+bool SameCells(const std::uint8_t* a, const std::uint8_t* b) { return std::equal(a, a + formats::kRowBytes, b); }
+
+bool Blinks(const formats::Record& cells, const std::optional<CellRow>& infoRow) {
+  if (formats::HasBlinkingCells(std::span(&cells, 1))) return true;
+  if (!infoRow) return false;
+  for (std::size_t i = 1; i < infoRow->size(); i += 2) {
+    if ((*infoRow)[i] & 0x80) return true;
   }
-  return first < 0 ? DrawnRows{} : DrawnRows{first, last - first + 1};
+  return false;
+}
+
+// The cells of 0-based row `row` inside the 1-based corners, as the raster takes them.
+formats::ReversedCells ReversedIn(const std::optional<CellRect>& rect, int row) {
+  if (!rect || row + 1 < rect->y1 || row + 1 > rect->y2 || row >= formats::kRows) return {};
+  const int first = std::clamp(rect->x1 - 1, 0, formats::kColumns);
+  const int end = std::clamp(rect->x2, first, formats::kColumns);
+  return end > first ? formats::ReversedCells{first, end - first} : formats::ReversedCells{};
 }
 
 }  // namespace
 
 std::uint32_t RgbaWord(int colour) { return kRgbaPalette[static_cast<std::size_t>(colour & 0x0F)]; }
 
-DrawnRows CanvasFrame::Draw(const formats::Record& cells, const formats::RasterStyle& style) {
-  const bool blinks = !style.ice && formats::HasBlinkingCells(std::span(&cells, 1));
-  const bool sameLook = drawn_ && style.ninePixel == style_.ninePixel && style.ice == style_.ice && blinks == blinks_;
-  const DrawnRows rows = sameLook ? ChangedRows(cells_, cells) : DrawnRows{0, formats::kRows};
+const std::uint8_t* CanvasFrame::RowCells(int row) const {
+  if (row == kInfoRowIndex) return infoRow_->data();
+  return cells_.data() + static_cast<std::size_t>(row) * formats::kRowBytes;
+}
+
+formats::ReversedCells CanvasFrame::Reversed(int row) const { return ReversedIn(highlight_, row); }
+
+// The text rows from the first to the last that the new cells, row 26 or highlight change.
+DrawnRows CanvasFrame::ChangedRows(const formats::Record& cells, const Presentation& extras) const {
+  int first = -1;
+  int last = -1;
+  for (int row = 0; row < Rows(); ++row) {
+    const std::uint8_t* now = row == kInfoRowIndex ? extras.infoRow->data() : cells.data() + row * formats::kRowBytes;
+    if (SameCells(RowCells(row), now) && Reversed(row) == ReversedIn(extras.highlight, row)) continue;
+    if (first < 0) first = row;
+    last = row;
+  }
+  return first < 0 ? DrawnRows{} : DrawnRows{first, last - first + 1};
+}
+
+DrawnRows CanvasFrame::Draw(const formats::Record& cells, const Presentation& extras,
+                            const formats::RasterStyle& style) {
+  const bool blinks = !style.ice && Blinks(cells, extras.infoRow);
+  const bool sameLook = drawn_ && style.ninePixel == style_.ninePixel && style.ice == style_.ice &&
+                        blinks == blinks_ && extras.infoRow.has_value() == infoRow_.has_value();
+  const DrawnRows rows =
+      sameLook ? ChangedRows(cells, extras) : DrawnRows{0, extras.infoRow ? formats::kRows + 1 : formats::kRows};
   cells_ = cells;
+  infoRow_ = extras.infoRow;
+  highlight_ = extras.highlight;
   style_ = style;
   style_.blinkHidden = false;
   blinks_ = blinks;
@@ -63,17 +93,17 @@ void CanvasFrame::DrawPhases(DrawnRows rows) {
 
 void CanvasFrame::DrawPhase(const formats::RasterStyle& style, DrawnRows rows,
                             std::vector<std::uint32_t>& pixels) const {
-  const std::span<const formats::Record> records(&cells_, 1);
   const auto width = static_cast<std::size_t>(Width());
   pixels.resize(width * static_cast<std::size_t>(Height()));
   std::vector<std::uint8_t> nibbles(width / 2);
-  const int top = rows.first * formats::kGlyphRows;
-  std::uint32_t* out = pixels.data() + static_cast<std::size_t>(top) * width;
-  for (int y = top; y < top + rows.count * formats::kGlyphRows; ++y) {
-    formats::RenderScanline(records, y, style, nibbles.data());
-    for (const std::uint8_t pair : nibbles) {
-      *out++ = kRgbaPalette[pair >> 4];
-      *out++ = kRgbaPalette[pair & 0x0F];
+  std::uint32_t* out = pixels.data() + static_cast<std::size_t>(rows.first * formats::kGlyphRows) * width;
+  for (int row = rows.first; row < rows.first + rows.count; ++row) {
+    for (int glyphRow = 0; glyphRow < formats::kGlyphRows; ++glyphRow) {
+      formats::RenderCellRow(RowCells(row), glyphRow, style, nibbles.data(), Reversed(row));
+      for (const std::uint8_t pair : nibbles) {
+        *out++ = kRgbaPalette[pair >> 4];
+        *out++ = kRgbaPalette[pair & 0x0F];
+      }
     }
   }
 }

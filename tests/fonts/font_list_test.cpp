@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "fonts/font_fixtures.h"
+#include "os/directories.h"
 #include "support/temp_dir.h"
 
 namespace vorlay::test {
@@ -58,16 +60,16 @@ TEST(FontList, FoldersInOrderEachFoldersFontsByName) {
     EXPECT_EQ(entry.Readable(), entry.name != "cut") << entry.name;
     EXPECT_EQ(entry.error.empty(), entry.Readable()) << entry.name;
   }
-  EXPECT_EQ(entries[1].file.filename(), "LOGOS.TDF");
+  EXPECT_EQ(BaseName(entries[1].file), "LOGOS.TDF");
 }
 
 TEST(FontList, TheFoldersSearched) {
-  const fs::path system = "/usr/share/figlet";
+  const std::string system = "/usr/share/figlet";
   const struct {
-    std::optional<fs::path> option;
+    std::optional<std::string> option;
     const char* xdg;
     const char* home;
-    std::vector<fs::path> folders;
+    std::vector<std::string> folders;
   } cases[] = {
       {"/opt/fonts", "/data", "/home/u", {"/opt/fonts", "/data/vorlay/fonts", system}},
       {std::nullopt, nullptr, "/home/u", {"/home/u/.local/share/vorlay/fonts", system}},

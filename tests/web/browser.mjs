@@ -43,13 +43,13 @@ export async function startBrowser() {
 }
 
 // The page opened and drawn, in a browser context of its own (so no files kept by another
-// page's visit): resolves once <html> says data-ready="1".
-export async function openPage(session, { viewport = { width: 800, height: 560 }, beforeLoad } = {}) {
-  const context = await session.browser.createBrowserContext();
-  const page = await context.newPage();
+// page's visit) unless `context` names one: resolves once <html> says data-ready="1".
+// `query` is the address's, "?classic" say.
+export async function openPage(session, { viewport = { width: 800, height: 560 }, beforeLoad, query = '', context } = {}) {
+  const page = await (context ?? await session.browser.createBrowserContext()).newPage();
   await page.setViewport(viewport);
   if (beforeLoad) await beforeLoad(page);
-  await page.goto(session.url);
+  await page.goto(session.url + query);
   await page.waitForSelector('html[data-ready="1"]', { timeout: 10_000 });
   return page;
 }

@@ -9,18 +9,34 @@ export async function frame(page) {
   });
 }
 
-// The 25 rows as text: printable ASCII as itself, any other code as '.'.
-export function rows(cells) {
-  const lines = [];
-  for (let y = 0; y < 25; y += 1) {
-    let line = '';
-    for (let x = 0; x < 80; x += 1) {
-      const code = cells[(y * 80 + x) * 2];
-      line += code >= 32 && code < 127 ? String.fromCharCode(code) : '.';
-    }
-    lines.push(line);
+// A row of cells as text: printable ASCII as itself, any other code as '.'.
+export function rowText(cells, y = 0) {
+  let line = '';
+  for (let x = 0; x < 80; x += 1) {
+    const code = cells[(y * 80 + x) * 2];
+    line += code >= 32 && code < 127 ? String.fromCharCode(code) : '.';
   }
-  return lines;
+  return line;
+}
+
+// The 25 rows as text.
+export function rows(cells) {
+  return Array.from({ length: 25 }, (_, y) => rowText(cells, y));
+}
+
+// The information row (row 26) as text; null when the page shows none.
+export async function infoRow(page) {
+  const row = await page.evaluate(() => {
+    const shown = window.vorlay.frame().infoRow;
+    return shown ? Array.from(shown) : null;
+  });
+  return row && rowText(row);
+}
+
+// The colour of one pixel of the canvas, at its native size, as [r, g, b].
+export async function pixel(page, x, y) {
+  return page.$eval('#screen', (canvas, px, py) =>
+    Array.from(canvas.getContext('2d').getImageData(px, py, 1, 1).data.slice(0, 3)), x, y);
 }
 
 // Waits until the screen shows `text` (or, with `absent`, no longer shows it).

@@ -1,5 +1,7 @@
 // The browser build end to end, in Debian's Chromium: the page gets ready, takes keys, stores
-// into downloads, opens files from the disk, draws exactly what the PNG export draws, ends.
+// into downloads, opens files from the disk, draws exactly what the PNG export draws with the
+// information row below and the marked block reversed, keeps the recovery file over a reload
+// or a closed tab, starts classic on ?classic, ends.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -7,8 +9,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { openPage, startBrowser } from './browser.mjs';
-import { frame, press, rows, waitForText } from './e2e_helpers.mjs';
+import { frame, infoRow, pixel, press, rows, waitForText } from './e2e_helpers.mjs';
 
+const GREY = [0xAA, 0xAA, 0xAA];
+const BLACK = [0x00, 0x00, 0x00];
 const VGA_PALETTE = [
   [0x00, 0x00, 0x00], [0x00, 0x00, 0xAA], [0x00, 0xAA, 0x00], [0x00, 0xAA, 0xAA],
   [0xAA, 0x00, 0x00], [0xAA, 0x00, 0xAA], [0xAA, 0x55, 0x00], [0xAA, 0xAA, 0xAA],
@@ -55,8 +59,38 @@ async function openFromDisk(page, path) {
   await chooser.accept([path]);
 }
 
-// Every pixel of the canvas's screenshot against the PNG, with the underline cursor drawn in
-// on rows 13 and 14 of the cursor's cell in that cell's foreground colour.
+// The paths of the recovery files the page keeps in its IndexedDB.
+async function keptRecovery(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('vorlay');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const all = opening.result.transaction('recovery').objectStore('recovery').getAll();
+      all.onsuccess = () => {
+        opening.result.close();
+        resolve(all.result.map((file) => file.path));
+      };
+    };
+  }));
+}
+
+// Waits until the kept recovery files are `count`, none of them among `gone`.
+async function waitForKept(page, count, gone = []) {
+  const deadline = Date.now() + 5000;
+  for (;;) {
+    const kept = await keptRecovery(page);
+    if (kept.length === count && !kept.some((path) => gone.includes(path))) return kept;
+    if (Date.now() > deadline) assert.fail(`the browser keeps ${kept.join(', ') || 'no recovery file'}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// A pixel of the blank part of the cell at column x, row y (1-based), at the native size.
+const inCell = (page, x, y) => pixel(page, (x - 1) * 8 + 1, (y - 1) * 16 + 2);
+
+// Every pixel of the design in the canvas's screenshot against the PNG, with the underline
+// cursor drawn in on rows 13 and 14 of the cursor's cell in that cell's foreground colour;
+// the information row takes the 16 pixel rows below.
 async function canvasMismatches(page, png, cells, cursor, cellWidth) {
   const canvas = await page.$('#screen');
   const shot = await canvas.screenshot({ encoding: 'base64' });
@@ -71,8 +105,8 @@ async function canvasMismatches(page, png, cells, cursor, cellWidth) {
       return context.getImageData(0, 0, bitmap.width, bitmap.height);
     };
     const [shown, expected] = [await decode(shotBase64), await decode(pngBase64)];
-    if (shown.width !== expected.width || shown.height !== expected.height) {
-      return { wrong: -1, size: `${shown.width}x${shown.height}, not ${expected.width}x${expected.height}` };
+    if (shown.width !== expected.width || shown.height !== expected.height + 16) {
+      return { wrong: -1, size: `${shown.width}x${shown.height}, not ${expected.width}x${expected.height + 16}` };
     }
     let wrong = 0;
     let first = null;
@@ -102,12 +136,88 @@ describe('the page in Chromium', () => {
   });
   after(async () => session?.close());
 
-  test('is ready with the opening screen on a canvas of the native size', async () => {
+  test('is ready with the opening screen on a canvas of the native size, row 26 below where it fits', async () => {
+    const size = (page) => page.$eval('#screen', (canvas) => [canvas.width, canvas.height]);
     const page = await openPage(session);
-    assert.deepEqual(await page.$eval('#screen', (canvas) => [canvas.width, canvas.height]), [640, 400]);
+    assert.deepEqual(await size(page), [640, 416]);
     await waitForText(page, 'press any key / F1 for help');
+    assert.match(await infoRow(page), /^ opening screen +untitled/);
     const cssWidth = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().width);
     assert.equal(cssWidth % 640, 0, 'a whole multiple of the native size');
+
+    const low = await openPage(session, { viewport: { width: 800, height: 420 } });
+    assert.deepEqual(await size(low), [640, 400], 'no room for row 26: the design alone');
+    const top = Math.ceil(await low.$eval('main', (main) => main.getBoundingClientRect().top));
+    await low.setViewport({ width: 800, height: top + 416 });
+    await low.waitForFunction(() => document.getElementById('screen').height === 416);
+    // Room for the design twice but not for it and row 26 twice: the design keeps the larger scale.
+    await low.setViewport({ width: 1400, height: top + 820 });
+    await low.waitForFunction(() => document.getElementById('screen').height === 400);
+    assert.equal(await low.$eval('#screen', (canvas) => canvas.getBoundingClientRect().width), 1280);
+  });
+
+  test('shows the information row below the design and the marked block in reverse video', async () => {
+    const page = await openPage(session);
+    await press(page, 'Space', 'Escape');
+    await page.keyboard.type('x');
+    await waitForText(page, 'x');
+    assert.match(await infoRow(page), /^ edit +untitled \* .. 07 41,13 20h/);
+    assert.deepEqual(await pixel(page, 1, 25 * 16 + 2), GREY, 'row 26 in black on light grey');
+    await press(page, 'F10', 'ArrowRight', 'ArrowRight', 'ArrowDown', 'ArrowDown');
+    await page.waitForFunction(() => window.vorlay.frame().cursorY === 15);
+    assert.match(await infoRow(page), /^ block: move to the bottom-right corner/);
+    for (const [x, y, colour] of [[42, 13, GREY], [41, 14, GREY], [43, 15, GREY], [44, 14, BLACK],
+      [40, 14, BLACK], [42, 12, BLACK], [42, 16, BLACK]]) {
+      assert.deepEqual(await inCell(page, x, y), colour, `the cell at ${x},${y}`);
+    }
+    await press(page, 'Escape');
+    await page.waitForFunction(() => !/block/.test(String.fromCharCode(...window.vorlay.frame().infoRow)));
+    assert.deepEqual(await inCell(page, 42, 14), BLACK, 'the highlight gone with the marking');
+  });
+
+  test('keeps the recovery file in the browser: a reload or a closed tab ends in the recovery offer', async () => {
+    const context = await session.browser.createBrowserContext();
+    const page = await openPage(session, { context });
+    await press(page, 'Space', 'Escape');
+    await page.keyboard.type('Kept');
+    await waitForText(page, 'Kept');
+    const design = (await frame(page)).cells;
+    const [first] = await waitForKept(page, 1);
+
+    // Another tab while this one runs is not offered its work.
+    const other = await openPage(session, { context });
+    await waitForText(other, 'press any key / F1 for help');
+    await other.close();
+
+    page.on('dialog', (dialog) => dialog.accept());
+    await page.reload();
+    await page.waitForSelector('html[data-ready="1"]');
+    await waitForText(page, 'Unsaved work of an untitled screen, kept ');
+    await press(page, 'KeyR');
+    await page.waitForFunction((want) => Array.from(window.vorlay.frame().cells).join() === want, {}, design.join());
+    await waitForKept(page, 1, [first]);  // the restored work is this page's own now
+
+    await page.close();
+    const again = await openPage(session, { context });
+    await waitForText(again, 'Unsaved work of an untitled screen, kept ');
+    await press(again, 'KeyD');
+    await waitForKept(again, 0);
+    await waitForText(again, 'press any key / F1 for help');
+    await context.close();
+  });
+
+  test('on ?classic shows the design alone: no row 26, no highlight, no recovery file', async () => {
+    const page = await openPage(session, { query: '?classic' });
+    assert.deepEqual(await page.$eval('#screen', (canvas) => [canvas.width, canvas.height]), [640, 400]);
+    await press(page, 'Space', 'Escape');
+    await page.keyboard.type('x');
+    await waitForText(page, 'x');
+    assert.equal(await infoRow(page), null);
+    await press(page, 'F10', 'ArrowRight', 'ArrowDown');
+    await page.waitForFunction(() => window.vorlay.frame().cursorY === 14);
+    assert.deepEqual(await inCell(page, 41, 13), BLACK, 'nothing highlighted');
+    await new Promise((resolve) => setTimeout(resolve, 300));  // a kept copy would be on its way by now
+    assert.deepEqual(await keptRecovery(page), []);
   });
 
   test('types, pages the help with F1 and comes back, and F7 finds no shell', async () => {
