@@ -2,13 +2,14 @@
 # VORLAY_SITE_DIR, made of web/ (the page and its scripts), vorlay.js and vorlay.wasm, with
 # the help file built into the module. emscripten here has no zlib, minizip or libdeflate, so
 # the formats are built without the PNG encoder and the fonts without their zip reader; each
-# says so when asked.
+# says so when asked. The recovery files' CRC-32 is then the files layer's own.
 set(VORLAY_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the web build puts its static site")
 
 set_source_files_properties(src/formats/png_export.cpp PROPERTIES HEADER_FILE_ONLY ON)
 target_compile_definitions(vorlay_formats PRIVATE VORLAY_NO_PNG_ENCODER)
 set_source_files_properties(src/fonts/zip_member.cpp PROPERTIES HEADER_FILE_ONLY ON)
 target_compile_definitions(vorlay_fonts PRIVATE VORLAY_NO_ZIP)
+target_compile_definitions(vorlay_files PRIVATE VORLAY_NO_LIBDEFLATE)
 
 add_executable(vorlay_page src/app/web_main.cpp)
 target_link_libraries(vorlay_page PRIVATE vorlay_app)
