@@ -88,7 +88,7 @@ void FrameWriter::Relight(const std::optional<CellRect>& highlight) {
 // The one test of which rows a frame compares with the shadow: a row written to since it
 // was drawn, or one marked to be compared again whatever its version.
 bool FrameWriter::RowToDraw(const Video& video, int y) const {
-  return video.RowVersion(y) != drawnVersion_[y - 1] || (recheck_.any() && recheck_[y - 1]);
+  return video.RowVersion(y) != drawnVersion_[y - 1] || recheck_[y - 1];
 }
 
 // Clears the terminal. Where erasing paints the current background (or in monochrome,

@@ -178,6 +178,7 @@ void TerminalConsole::Impl::QuitIfAsked(const std::vector<Key>& dropped) {
 void TerminalConsole::Impl::Shutdown() {
   LeaveScreenMode();
   restore.UnwindTo(0);
+  input.reset();  // its window goes with the screen
   if (screen != nullptr) delscreen(screen);
   screen = nullptr;
   signals.reset();

@@ -1,24 +1,33 @@
 // Reading keys from curses. curses decodes the sequences its terminfo entry names (and
 // gives them by name), and hands everything else over byte by byte; its own Esc delay
 // is zero, so all timing is the decoder's. curses may hold bytes it read ahead, so it is
-// always drained before waiting on the file descriptor.
+// always drained before waiting on the file descriptor. Every read first looks over the
+// lines of the window it reads through for changes to draw: keys come through a window
+// of one cell that nothing draws in, not the 25 lines of stdscr.
 #include "terminal/terminal_input.h"
 
-#include <ncursesw/curses.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 
 namespace vorlay {
 
-TerminalInput::TerminalInput(int escDelayMs, int wakeFd) : decoder_(escDelayMs), wakeFd_(wakeFd) {}
+TerminalInput::TerminalInput(int escDelayMs, int wakeFd)
+    : decoder_(escDelayMs), wakeFd_(wakeFd), window_(newwin(1, 1, 0, 0)) {
+  if (window_ == nullptr) throw std::runtime_error("cannot make the window keys are read through");
+  keypad(window_, TRUE);
+  wtimeout(window_, 0);
+  untouchwin(window_);
+}
+
+TerminalInput::~TerminalInput() { delwin(window_); }
 
 std::vector<Key> TerminalInput::Drain(bool deliver) {
   undelivered_.clear();
-  wtimeout(stdscr, 0);
   bool gotAny = false;
-  for (int ch = wgetch(stdscr); ch != ERR; ch = wgetch(stdscr)) {
+  for (int ch = wgetch(window_); ch != ERR; ch = wgetch(window_)) {
     gotAny = true;
     if (ch == KEY_RESIZE) {
       resized_ = true;

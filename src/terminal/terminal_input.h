@@ -4,6 +4,8 @@
 // while a prefix is pending. Resize and hang-up are noted for the console.
 #pragma once
 
+#include <ncursesw/curses.h>
+
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -15,7 +17,11 @@ namespace vorlay {
 
 class TerminalInput {
  public:
+  // After curses has started; goes before its screen does.
   TerminalInput(int escDelayMs, int wakeFd);
+  ~TerminalInput();
+  TerminalInput(const TerminalInput&) = delete;
+  TerminalInput& operator=(const TerminalInput&) = delete;
 
   // Reads all input that is there. With `deliver` false the keys are decoded and handed
   // back instead of queued.
@@ -39,6 +45,7 @@ class TerminalInput {
 
   KeyDecoder decoder_;
   int wakeFd_;
+  WINDOW* window_;  // what keys are read through
   std::deque<Key> keys_;
   std::vector<Key> undelivered_;  // what the current Drain hands back
   Clock::time_point lastInput_ = Clock::now();
