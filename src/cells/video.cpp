@@ -43,6 +43,21 @@ void Video::Touch(int offset, int count) {
   for (int row = first / kBytesPerRow; row <= last / kBytesPerRow && first <= last; ++row) ++rowVersions_[row];
 }
 
+// Five rows at a time: a screen seldom changes in more than a row or two between looks.
+std::uint32_t Video::RowsWrittenSince(const RowVersions& seen) const {
+  static_assert(kScreenRows % 5 == 0);
+  std::uint32_t rows = 0;
+  for (int first = 0; first < kScreenRows; first += 5) {
+    const std::uint64_t* now = &rowVersions_[static_cast<std::size_t>(first)];
+    const std::uint64_t* then = &seen[static_cast<std::size_t>(first)];
+    if (((now[0] ^ then[0]) | (now[1] ^ then[1]) | (now[2] ^ then[2]) | (now[3] ^ then[3]) | (now[4] ^ then[4])) == 0) {
+      continue;
+    }
+    for (int i = 0; i < 5; ++i) rows |= static_cast<std::uint32_t>(now[i] != then[i]) << (first + i);
+  }
+  return rows;
+}
+
 Video::Video(int startupTextMode) : startupTextMode_(startupTextMode) { Clear(); }
 
 void Video::SetCursor(int x, int y) {

@@ -23,6 +23,8 @@ inline constexpr int kMonoTextMode = 7;
 
 // The bytes of a whole screen, as video memory and screen images hold them.
 using CellBytes = std::array<std::uint8_t, kScreenBytes>;
+// The version of each row, as a reader of the buffer last saw them.
+using RowVersions = std::array<std::uint64_t, kScreenRows>;
 
 constexpr bool InsideScreen(int offset) { return offset >= 0 && offset < kScreenBytes; }
 // What a read outside the buffer sees: a blank (even offset) in attribute 07h (odd).
@@ -69,6 +71,9 @@ class Video {
   const CellBytes& Bytes() const { return bytes_; }
   // Changes whenever a write reaches row y (1-25); equal versions mean an unchanged row.
   std::uint64_t RowVersion(int y) const { return rowVersions_[y - 1]; }
+  const RowVersions& Versions() const { return rowVersions_; }
+  // The rows whose version is no longer the one in `seen`: bit y-1 for row y.
+  std::uint32_t RowsWrittenSince(const RowVersions& seen) const;
 
   int CursorX() const { return cursorX_; }
   int CursorY() const { return cursorY_; }
@@ -86,7 +91,7 @@ class Video {
   void Touch(int offset, int count);
 
   CellBytes bytes_{};
-  std::array<std::uint64_t, kScreenRows> rowVersions_{};
+  RowVersions rowVersions_{};
   int cursorX_ = 1;
   int cursorY_ = 1;
   int startupTextMode_;

@@ -2,6 +2,7 @@
 #include "core/recovery_keeper.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "os/process_lock.h"
@@ -30,7 +31,7 @@ void RecoveryKeeper::MarkSaved(const Video& video) {
   // What is stored is the design, whatever stands over it.
   design_.cells = savedCells_;
   designVideo_ = &video;
-  for (int y = 1; y <= kScreenRows; ++y) designVersions_[y - 1] = video.RowVersion(y);
+  designVersions_ = video.Versions();
   unsavedRows_.reset();
   rowsToKeep_ = kAllCellRows;
   changedSinceKept_ = true;
@@ -49,13 +50,12 @@ void RecoveryKeeper::CompareWithSaved(int row) {
 
 bool RecoveryKeeper::TakeDesign(const Video& video, const std::string& fileName, std::int16_t screenNumber) {
   // Versions count the writes of one video; from another, every row is new.
-  if (designVideo_ != &video) designVersions_.fill(~std::uint64_t{0});
+  std::uint32_t moved = designVideo_ == &video ? video.RowsWrittenSince(designVersions_) : (1U << kScreenRows) - 1;
   designVideo_ = &video;
   bool changed = false;
-  for (int row = 0; row < kScreenRows; ++row) {
-    const std::uint64_t version = video.RowVersion(row + 1);
-    if (version == designVersions_[static_cast<std::size_t>(row)]) continue;
-    designVersions_[static_cast<std::size_t>(row)] = version;
+  for (; moved != 0; moved &= moved - 1) {
+    const int row = std::countr_zero(moved);
+    designVersions_[static_cast<std::size_t>(row)] = video.RowVersion(row + 1);
     const std::size_t at = static_cast<std::size_t>(row) * kRowBytes;
     // Written, but perhaps with what it held (a panel taken away again).
     if (std::memcmp(&design_.cells[at], &video.Bytes()[at], kRowBytes) == 0) continue;

@@ -9,7 +9,6 @@
 // compared, taken and handed on, and the file's check is made only when it is written.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -69,7 +68,7 @@ class RecoveryKeeper {
   // the versions its rows had in the video it was taken from.
   RecoveryRecord design_;
   const Video* designVideo_ = nullptr;
-  std::array<std::uint64_t, kScreenRows> designVersions_{};
+  RowVersions designVersions_{};
   // What changed in the design since the slot last kept it.
   CellRows rowsToKeep_ = kAllCellRows;
   bool changedSinceKept_ = false;

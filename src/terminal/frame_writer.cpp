@@ -66,8 +66,10 @@ const std::string& FrameWriter::Frame(const Video& video, const Presentation& ex
   messageColumns_ = messageRows_ = 0;
   Relight(extras.highlight);
   if (!valid_) Begin(video);
-  for (int y = 1; y <= kScreenRows; ++y) {
-    if (RowToDraw(video, y)) DrawRow(video, y);
+  // An erase to the end of the screen takes the rows below along: those are compared
+  // again and found drawn.
+  for (std::uint32_t toDraw = RowsToDraw(video); toDraw != 0; toDraw &= toDraw - 1) {
+    DrawRow(video, std::countr_zero(toDraw) + 1);
   }
   if (extras.infoRow && rows_ >= kInfoRow) DrawInfoRow(*extras.infoRow, video.CursorX(), video.CursorY());
   if (video.CursorY() <= kScreenRows) MoveTo(video.CursorX(), video.CursorY(), false);
@@ -86,9 +88,9 @@ void FrameWriter::Relight(const std::optional<CellRect>& highlight) {
 }
 
 // The one test of which rows a frame compares with the shadow: a row written to since it
-// was drawn, or one marked to be compared again whatever its version.
-bool FrameWriter::RowToDraw(const Video& video, int y) const {
-  return video.RowVersion(y) != drawnVersion_[y - 1] || recheck_[y - 1];
+// was drawn, or one marked to be compared again whatever its version. Bit y-1 for row y.
+std::uint32_t FrameWriter::RowsToDraw(const Video& video) const {
+  return video.RowsWrittenSince(drawnVersion_) | static_cast<std::uint32_t>(recheck_.to_ulong() & ((1UL << kScreenRows) - 1));
 }
 
 // Clears the terminal. Where erasing paints the current background (or in monochrome,
