@@ -40,20 +40,25 @@ void FillCellWords(CellBytes& dest, int offset, std::uint16_t cell, int count) {
 void Video::Touch(int offset, int count) {
   const int first = std::max(offset, 0);
   const int last = std::min(offset + count, kScreenBytes) - 1;
-  for (int row = first / kBytesPerRow; row <= last / kBytesPerRow && first <= last; ++row) ++rowVersions_[row];
+  if (first <= last) Wrote(first / kBytesPerRow, last / kBytesPerRow);
 }
 
-// Five rows at a time: a screen seldom changes in more than a row or two between looks.
-std::uint32_t Video::RowsWrittenSince(const RowVersions& seen) const {
-  static_assert(kScreenRows % 5 == 0);
+WriteMark Video::Mark() const {
+  if (sinceMarks_[static_cast<std::size_t>(newestMark_)].mark != writes_) {
+    newestMark_ = (newestMark_ + 1) % kMarksKept;
+    sinceMarks_[static_cast<std::size_t>(newestMark_)] = {writes_, 0};
+  }
+  return writes_;
+}
+
+std::uint32_t Video::RowsWrittenSince(WriteMark mark) const {
+  if (mark == writes_) return 0;
+  for (const SinceMark& since : sinceMarks_) {
+    if (since.mark == mark) return since.rows;
+  }
   std::uint32_t rows = 0;
-  for (int first = 0; first < kScreenRows; first += 5) {
-    const std::uint64_t* now = &rowVersions_[static_cast<std::size_t>(first)];
-    const std::uint64_t* then = &seen[static_cast<std::size_t>(first)];
-    if (((now[0] ^ then[0]) | (now[1] ^ then[1]) | (now[2] ^ then[2]) | (now[3] ^ then[3]) | (now[4] ^ then[4])) == 0) {
-      continue;
-    }
-    for (int i = 0; i < 5; ++i) rows |= static_cast<std::uint32_t>(now[i] != then[i]) << (first + i);
+  for (int row = 0; row < kScreenRows; ++row) {
+    rows |= static_cast<std::uint32_t>(rowVersions_[static_cast<std::size_t>(row)] > mark) << row;
   }
   return rows;
 }

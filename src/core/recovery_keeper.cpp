@@ -31,7 +31,7 @@ void RecoveryKeeper::MarkSaved(const Video& video) {
   // What is stored is the design, whatever stands over it.
   design_.cells = savedCells_;
   designVideo_ = &video;
-  designVersions_ = video.Versions();
+  designMark_ = video.Mark();
   unsavedRows_.reset();
   rowsToKeep_ = kAllCellRows;
   changedSinceKept_ = true;
@@ -50,12 +50,12 @@ void RecoveryKeeper::CompareWithSaved(int row) {
 
 bool RecoveryKeeper::TakeDesign(const Video& video, const std::string& fileName, std::int16_t screenNumber) {
   // Versions count the writes of one video; from another, every row is new.
-  std::uint32_t moved = designVideo_ == &video ? video.RowsWrittenSince(designVersions_) : (1U << kScreenRows) - 1;
+  std::uint32_t moved = designVideo_ == &video ? video.RowsWrittenSince(designMark_) : (1U << kScreenRows) - 1;
   designVideo_ = &video;
+  designMark_ = video.Mark();
   bool changed = false;
   for (; moved != 0; moved &= moved - 1) {
     const int row = std::countr_zero(moved);
-    designVersions_[static_cast<std::size_t>(row)] = video.RowVersion(row + 1);
     const std::size_t at = static_cast<std::size_t>(row) * kRowBytes;
     // Written, but perhaps with what it held (a panel taken away again).
     if (std::memcmp(&design_.cells[at], &video.Bytes()[at], kRowBytes) == 0) continue;

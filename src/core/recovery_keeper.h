@@ -65,10 +65,10 @@ class RecoveryKeeper {
   CellBytes savedCells_{};
   CellRows unsavedRows_;  // rows where the design differs from the saved screen
   // The design at the last safe point where it showed, with its cursor and origin, and
-  // the versions its rows had in the video it was taken from.
+  // the mark of the video it was taken from.
   RecoveryRecord design_;
   const Video* designVideo_ = nullptr;
-  RowVersions designVersions_{};
+  WriteMark designMark_ = 0;
   // What changed in the design since the slot last kept it.
   CellRows rowsToKeep_ = kAllCellRows;
   bool changedSinceKept_ = false;

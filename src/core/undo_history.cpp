@@ -23,7 +23,7 @@ UndoHistory::Moment UndoHistory::MomentOf(const Video& video, std::uint8_t curre
 void UndoHistory::Begin(const Video& video, std::uint8_t currentAttr) {
   before_ = video.Bytes();
   beforeVideo_ = &video;
-  beforeVersions_ = video.Versions();
+  beforeMark_ = video.Mark();
   beforeMoment_ = MomentOf(video, currentAttr);
   open_ = true;
 }
@@ -48,7 +48,7 @@ void UndoHistory::Commit(const Video& video, std::uint8_t currentAttr) {
   open_ = false;
   // Only rows written since the command began can differ; a run may go on into the next
   // row when that was written too.
-  std::uint32_t written = &video == beforeVideo_ ? video.RowsWrittenSince(beforeVersions_) : (1U << kScreenRows) - 1;
+  std::uint32_t written = &video == beforeVideo_ ? video.RowsWrittenSince(beforeMark_) : (1U << kScreenRows) - 1;
   std::vector<std::uint8_t> runs;
   while (written != 0) {
     const int first = std::countr_zero(written);

@@ -77,7 +77,7 @@ class UndoHistory {
   bool open_ = false;
   CellBytes before_{};
   const Video* beforeVideo_ = nullptr;
-  RowVersions beforeVersions_{};
+  WriteMark beforeMark_ = 0;
   Moment beforeMoment_;
 };
 

@@ -122,7 +122,7 @@ class FrameWriter : private Reprinter {
   std::array<int, kShadowRows> unknownInRow_{};
   std::bitset<kDesignCells> lit_;  // cells shown highlighted
   std::array<int, kScreenRows> litInRow_{};
-  RowVersions drawnVersion_{};
+  WriteMark drawnMark_ = 0;  // every row was drawn as the buffer was at this mark
   std::bitset<kShadowRows> recheck_;  // rows to compare whatever their version
   int outsideBackground_ = -1;  // what the terminal beyond the 80x25 screen was cleared to
   std::optional<Pen> pen_;
