@@ -3,10 +3,14 @@
 // is zero, so all timing is the decoder's. curses may hold bytes it read ahead, so it is
 // always drained before waiting on the file descriptor. Every read first looks over the
 // lines of the window it reads through for changes to draw: keys come through a window
-// of one cell that nothing draws in, not the 25 lines of stdscr.
+// of one cell that nothing draws in, not the 25 lines of stdscr. A read that finds nothing
+// costs about what a key does, so curses is read only when it may have something: bytes
+// on the terminal, a wait that a signal or the wake-up pipe ended, or a new size (curses
+// notes the resize signal and tells it by a read).
 #include "terminal/terminal_input.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,7 +31,7 @@ TerminalInput::~TerminalInput() { delwin(window_); }
 std::vector<Key> TerminalInput::Drain(bool deliver) {
   undelivered_.clear();
   bool gotAny = false;
-  for (int ch = wgetch(window_); ch != ERR; ch = wgetch(window_)) {
+  for (int ch = CursesMayGive() ? wgetch(window_) : ERR; ch != ERR; ch = wgetch(window_)) {
     gotAny = true;
     if (ch == KEY_RESIZE) {
       resized_ = true;
@@ -44,7 +48,7 @@ std::vector<Key> TerminalInput::Drain(bool deliver) {
   }
   // In raw mode a readable terminal that gives nothing has reached its end.
   if (inputReady_ && !gotAny) hungUp_ = true;
-  inputReady_ = false;
+  inputReady_ = woken_ = false;
   PassTime(deliver);
   return std::move(undelivered_);
 }
@@ -68,14 +72,35 @@ void TerminalInput::Take(const DecodeStep& step, bool deliver) {
   }
 }
 
+// After a Drain curses holds nothing it read ahead (a read that gives nothing has emptied
+// what it held), so only the terminal and the signals can have given it more since.
+bool TerminalInput::CursesMayGive() {
+  if (inputReady_ || woken_) return true;
+  pollfd terminal{STDIN_FILENO, POLLIN, 0};
+  const int polled = poll(&terminal, 1, 0);
+  if (polled != 0) {
+    if (polled > 0) NoteTerminal(terminal.revents);
+    return true;
+  }
+  winsize size{};
+  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row != LINES || size.ws_col != COLS;
+}
+
+void TerminalInput::NoteTerminal(short revents) {
+  if (revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
+  inputReady_ = (revents & POLLIN) != 0;
+}
+
 void TerminalInput::Wait(int timeoutMs) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
   int timeout = decoder_.Pending() ? decoder_.MsUntilSettled() : -1;
   if (timeoutMs >= 0 && (timeout < 0 || timeoutMs < timeout)) timeout = timeoutMs;
+  const int polled = poll(fds, 2, timeout);
+  if (polled == 0) return;
   // EINTR is a wake-up too: a resize or a stop signal the caller checks next.
-  if (poll(fds, 2, timeout) <= 0) return;
-  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
-  inputReady_ = (fds[0].revents & POLLIN) != 0;
+  woken_ = true;
+  if (polled < 0) return;
+  NoteTerminal(fds[0].revents);
   // The wake-ups are taken, or the pipe would wake every later wait at once.
   char wakes[64];
   if (fds[1].revents & POLLIN) {

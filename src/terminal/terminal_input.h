@@ -42,6 +42,9 @@ class TerminalInput {
 
   void Take(const DecodeStep& step, bool deliver);
   void PassTime(bool deliver);
+  // Whether a read of curses may give anything; notes what the terminal shows meanwhile.
+  bool CursesMayGive();
+  void NoteTerminal(short revents);
 
   KeyDecoder decoder_;
   int wakeFd_;
@@ -52,6 +55,7 @@ class TerminalInput {
   bool resized_ = false;
   bool hungUp_ = false;
   bool inputReady_ = false;
+  bool woken_ = false;  // the last wait ended by something else than its time
 };
 
 }  // namespace vorlay
