@@ -5,8 +5,8 @@
 // lines of the window it reads through for changes to draw: keys come through a window
 // of one cell that nothing draws in, not the 25 lines of stdscr. A read that finds nothing
 // costs about what a key does, so curses is read only when it may have something: bytes
-// on the terminal, a wait that a signal or the wake-up pipe ended, or a new size (curses
-// notes the resize signal and tells it by a read).
+// it read ahead, bytes on the terminal, a wait that a signal or the wake-up pipe ended, or
+// a new size (curses notes the resize signal and tells it by a read).
 #include "terminal/terminal_input.h"
 
 #include <poll.h>
@@ -24,6 +24,12 @@ TerminalInput::TerminalInput(int escDelayMs, int wakeFd)
   keypad(window_, TRUE);
   wtimeout(window_, 0);
   untouchwin(window_);
+  // curses reads ahead only after a byte that begins a longer key; NUL cannot be asked.
+  beginsLongerKey_.set(0);
+  for (int byte = 1; byte < 256; ++byte) {
+    const char definition[] = {static_cast<char>(byte), '\0'};
+    beginsLongerKey_[static_cast<std::size_t>(byte)] = key_defined(definition) < 0;
+  }
 }
 
 TerminalInput::~TerminalInput() { delwin(window_); }
@@ -31,7 +37,7 @@ TerminalInput::~TerminalInput() { delwin(window_); }
 std::vector<Key> TerminalInput::Drain(bool deliver) {
   undelivered_.clear();
   bool gotAny = false;
-  for (int ch = CursesMayGive() ? wgetch(window_) : ERR; ch != ERR; ch = wgetch(window_)) {
+  for (int ch = NextFromCurses(true); ch != ERR; ch = NextFromCurses(false)) {
     gotAny = true;
     if (ch == KEY_RESIZE) {
       resized_ = true;
@@ -72,10 +78,19 @@ void TerminalInput::Take(const DecodeStep& step, bool deliver) {
   }
 }
 
-// After a Drain curses holds nothing it read ahead (a read that gives nothing has emptied
-// what it held), so only the terminal and the signals can have given it more since.
-bool TerminalInput::CursesMayGive() {
-  if (inputReady_ || woken_) return true;
+// The next of what curses has, or ERR without asking it when it can have nothing. What
+// it read ahead it holds until a read gives nothing.
+int TerminalInput::NextFromCurses(bool first) {
+  if (!CursesMayGive(first)) return ERR;
+  const int ch = wgetch(window_);
+  heldAhead_ = ch != ERR && (heldAhead_ || ch >= KEY_MIN || beginsLongerKey_[static_cast<std::size_t>(ch & 0xFF)]);
+  return ch;
+}
+
+// Unless curses holds bytes, only the terminal and the signals can have given it any since
+// the last read; the wait's findings count for the first read after it.
+bool TerminalInput::CursesMayGive(bool first) {
+  if (heldAhead_ || (first && (inputReady_ || woken_))) return true;
   pollfd terminal{STDIN_FILENO, POLLIN, 0};
   const int polled = poll(&terminal, 1, 0);
   if (polled != 0) {

@@ -6,6 +6,7 @@
 
 #include <ncursesw/curses.h>
 
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -42,8 +43,9 @@ class TerminalInput {
 
   void Take(const DecodeStep& step, bool deliver);
   void PassTime(bool deliver);
+  int NextFromCurses(bool first);
   // Whether a read of curses may give anything; notes what the terminal shows meanwhile.
-  bool CursesMayGive();
+  bool CursesMayGive(bool first);
   void NoteTerminal(short revents);
 
   KeyDecoder decoder_;
@@ -56,6 +58,8 @@ class TerminalInput {
   bool hungUp_ = false;
   bool inputReady_ = false;
   bool woken_ = false;  // the last wait ended by something else than its time
+  bool heldAhead_ = false;  // curses may hold bytes it read ahead
+  std::bitset<256> beginsLongerKey_;  // bytes after which curses reads ahead
 };
 
 }  // namespace vorlay
