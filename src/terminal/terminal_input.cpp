@@ -50,7 +50,8 @@ std::vector<Key> TerminalInput::Drain(bool deliver) {
     } else {
       Take(decoder_.Feed(static_cast<std::uint8_t>(ch)), deliver);
     }
-    lastInput_ = Clock::now();
+    // Only a prefix that waits is timed.
+    if (decoder_.Pending()) lastInput_ = Clock::now();
   }
   // In raw mode a readable terminal that gives nothing has reached its end.
   if (inputReady_ && !gotAny) hungUp_ = true;
