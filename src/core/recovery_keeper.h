@@ -5,7 +5,7 @@
 // first change at once and later ones at most about once a second; between writes the
 // newest copy waits armed for a signal handler. Once nothing is unsaved the file goes.
 // Without a recovery file, or while writing it fails, the copy is off and editing goes on.
-// A safe point costs what changed since the last: the rows whose version moved are
+// A safe point costs what changed since the last: the rows written since its mark are
 // compared, taken and handed on, and the file's check is made only when it is written.
 #pragma once
 
