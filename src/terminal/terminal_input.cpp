@@ -24,12 +24,6 @@ TerminalInput::TerminalInput(int escDelayMs, int wakeFd)
   keypad(window_, TRUE);
   wtimeout(window_, 0);
   untouchwin(window_);
-  // curses reads ahead only after a byte that begins a longer key; NUL cannot be asked.
-  beginsLongerKey_.set(0);
-  for (int byte = 1; byte < 256; ++byte) {
-    const char definition[] = {static_cast<char>(byte), '\0'};
-    beginsLongerKey_[static_cast<std::size_t>(byte)] = key_defined(definition) < 0;
-  }
 }
 
 TerminalInput::~TerminalInput() { delwin(window_); }
@@ -84,8 +78,19 @@ void TerminalInput::Take(const DecodeStep& step, bool deliver) {
 int TerminalInput::NextFromCurses(bool first) {
   if (!CursesMayGive(first)) return ERR;
   const int ch = wgetch(window_);
-  heldAhead_ = ch != ERR && (heldAhead_ || ch >= KEY_MIN || beginsLongerKey_[static_cast<std::size_t>(ch & 0xFF)]);
+  heldAhead_ = ch != ERR && (heldAhead_ || ch >= KEY_MIN || BeginsLongerKey(ch));
   return ch;
+}
+
+// curses reads ahead only after a byte that begins a longer key. Asked once for each byte
+// that comes: all 255 at start cost some 58,000 instructions. NUL cannot be asked.
+bool TerminalInput::BeginsLongerKey(int byte) {
+  std::int8_t& known = beginsLongerKey_[static_cast<std::size_t>(byte)];
+  if (known < 0) {
+    const char definition[] = {static_cast<char>(byte), '\0'};
+    known = byte == 0 || key_defined(definition) < 0 ? 1 : 0;
+  }
+  return known == 1;
 }
 
 // Unless curses holds bytes, only the terminal and the signals can have given it any since

@@ -6,7 +6,7 @@
 
 #include <ncursesw/curses.h>
 
-#include <bitset>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -41,9 +41,16 @@ class TerminalInput {
  private:
   using Clock = std::chrono::steady_clock;
 
+  static constexpr std::array<std::int8_t, 256> UnknownBytes() {
+    std::array<std::int8_t, 256> bytes{};
+    bytes.fill(-1);
+    return bytes;
+  }
+
   void Take(const DecodeStep& step, bool deliver);
   void PassTime(bool deliver);
   int NextFromCurses(bool first);
+  bool BeginsLongerKey(int byte);
   // Whether a read of curses may give anything; notes what the terminal shows meanwhile.
   bool CursesMayGive(bool first);
   void NoteTerminal(short revents);
@@ -59,7 +66,7 @@ class TerminalInput {
   bool inputReady_ = false;
   bool woken_ = false;  // the last wait ended by something else than its time
   bool heldAhead_ = false;  // curses may hold bytes it read ahead
-  std::bitset<256> beginsLongerKey_;  // bytes after which curses reads ahead
+  std::array<std::int8_t, 256> beginsLongerKey_ = UnknownBytes();  // 1 yes, 0 no, -1 not asked yet
 };
 
 }  // namespace vorlay
