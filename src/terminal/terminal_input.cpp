@@ -83,7 +83,7 @@ int TerminalInput::NextFromCurses(bool first) {
 }
 
 // curses reads ahead only after a byte that begins a longer key. Asked once for each byte
-// that comes: all 255 at start cost some 58,000 instructions. NUL cannot be asked.
+// that comes, not all 255 at start (that cost some 58,000 instructions). NUL cannot be asked.
 bool TerminalInput::BeginsLongerKey(int byte) {
   std::int8_t& known = beginsLongerKey_[static_cast<std::size_t>(byte)];
   if (known < 0) {
