@@ -6,6 +6,7 @@
 
 #include "cells/console.h"
 #include "core/editor.h"
+#include "core/info_line.h"
 
 namespace vorlay {
 
@@ -19,6 +20,7 @@ class SessionListener : public KeyReadListener {
 
  private:
   Editor& ed_;
+  InfoRow infoRow_;
 };
 
 // The block from the marking corner to the cursor, or the corner alone while the cursor

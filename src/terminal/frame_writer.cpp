@@ -14,6 +14,8 @@ namespace vorlay {
 
 namespace {
 
+constexpr bool LittleEndian() { return std::endian::native == std::endian::little; }
+
 std::uint64_t FourCells(const std::uint8_t* bytes) {
   std::uint64_t word;
   std::memcpy(&word, bytes, sizeof word);
@@ -66,9 +68,12 @@ const std::string& FrameWriter::Frame(const Video& video, const Presentation& ex
   messageColumns_ = messageRows_ = 0;
   Relight(extras.highlight);
   if (!valid_) Begin(video);
-  for (int y = 1; y <= kScreenRows; ++y) {
-    if (RowToDraw(video, y)) DrawRow(video, y);
+  // An erase to the end of the screen takes the rows below along: those are compared
+  // again and found drawn.
+  for (std::uint32_t toDraw = RowsToDraw(video); toDraw != 0; toDraw &= toDraw - 1) {
+    DrawRow(video, std::countr_zero(toDraw) + 1);
   }
+  drawnMark_ = video.Mark();
   if (extras.infoRow && rows_ >= kInfoRow) DrawInfoRow(*extras.infoRow, video.CursorX(), video.CursorY());
   if (video.CursorY() <= kScreenRows) MoveTo(video.CursorX(), video.CursorY(), false);
   return out_;
@@ -86,9 +91,9 @@ void FrameWriter::Relight(const std::optional<CellRect>& highlight) {
 }
 
 // The one test of which rows a frame compares with the shadow: a row written to since it
-// was drawn, or one marked to be compared again whatever its version.
-bool FrameWriter::RowToDraw(const Video& video, int y) const {
-  return video.RowVersion(y) != drawnVersion_[y - 1] || (recheck_.any() && recheck_[y - 1]);
+// was drawn, or one marked to be compared again whatever its version. Bit y-1 for row y.
+std::uint32_t FrameWriter::RowsToDraw(const Video& video) const {
+  return video.RowsWrittenSince(drawnMark_) | static_cast<std::uint32_t>(recheck_.to_ulong() & ((1UL << kScreenRows) - 1));
 }
 
 // Clears the terminal. Where erasing paints the current background (or in monochrome,
@@ -182,16 +187,22 @@ int FrameWriter::ChangedCells(const std::uint8_t* row, int y, Changes& changed) 
     }
     return count;
   }
-  // Eight cells at a time; a cell that differs has bits set in its 16-bit lane.
+  // Eight cells at a time; a cell that differs has bits set in its 16-bit lane, and only
+  // those lanes are visited, in screen order.
+  auto compareLanes = [&](std::uint64_t differ, int x) {
+    while (differ != 0) {
+      const int cell = LittleEndian() ? std::countr_zero(differ) / 16 : std::countl_zero(differ) / 16;
+      differ &= ~(std::uint64_t{0xFFFF} << (16 * (LittleEndian() ? cell : 3 - cell)));
+      compare(x + cell);
+    }
+  };
   for (int x = 1; x <= kScreenColumns; x += 8) {
     const int at = 2 * (x - 1);
     const std::uint64_t first = FourCells(&row[at]) ^ FourCells(&shown_[start + at]);
     const std::uint64_t second = FourCells(&row[at + 8]) ^ FourCells(&shown_[start + at + 8]);
     if ((first | second) == 0) continue;
-    for (int cell = 0; cell < 8; ++cell) {
-      const int lane = std::endian::native == std::endian::little ? cell % 4 : 3 - cell % 4;
-      if ((((cell < 4 ? first : second) >> (16 * lane)) & 0xFFFF) != 0) compare(x + cell);
-    }
+    compareLanes(first, x);
+    compareLanes(second, x + 4);
   }
   return count;
 }
@@ -201,7 +212,6 @@ void FrameWriter::DrawRow(const Video& video, int y) {
   Changes changed;
   const int count = ChangedCells(&cells[CellOffset(1, y)], y, changed);
   recheck_[y - 1] = false;
-  drawnVersion_[y - 1] = video.RowVersion(y);
   for (int i = 0; i < count;) {
     const int offset = CellOffset(changed[i], y);
     const int next = ErasableAt(cells, changed[i], y) ? TryErase(video, y, changed, count, i) : i;
@@ -279,7 +289,6 @@ int FrameWriter::TryErase(const Video& video, int y, const Changes& changed, int
     for (int below = y + 1; below <= kScreenRows; ++below) {
       Show(cells, below, 1, kScreenColumns);
       recheck_[below - 1] = false;
-      drawnVersion_[below - 1] = video.RowVersion(below);
     }
     if (rows_ >= kInfoRow) ShowBlankRow(kInfoRow, bg);  // erased with the rest
   } else if (toLineEnd) {

@@ -178,6 +178,7 @@ void TerminalConsole::Impl::QuitIfAsked(const std::vector<Key>& dropped) {
 void TerminalConsole::Impl::Shutdown() {
   LeaveScreenMode();
   restore.UnwindTo(0);
+  input.reset();  // its window goes with the screen
   if (screen != nullptr) delscreen(screen);
   screen = nullptr;
   signals.reset();
@@ -202,21 +203,26 @@ TerminalConsole::TerminalConsole(Video& video)
 
 TerminalConsole::~TerminalConsole() = default;
 
+// What is shown is shown once: a wait whose time ran out ends without another frame.
 std::optional<Key> TerminalConsole::WaitForKey(int timeoutMs) {
   Impl& term = *impl_;
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
+  const Clock::time_point deadline =
+      timeoutMs >= 0 ? Clock::now() + std::chrono::milliseconds(timeoutMs) : Clock::time_point{};
+  for (bool shown = false;; shown = true) {
     term.TakeInput();
     if (term.input->HasKey()) return term.input->PopKey();
     term.StopIfAsked();
-    term.Present(CurrentPresentation());
     int waitMs = -1;
     if (timeoutMs >= 0) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) return std::nullopt;
+      if (left.count() <= 0) {
+        if (!shown) term.Present(CurrentPresentation());
+        return std::nullopt;
+      }
       waitMs = static_cast<int>(left.count());
     }
+    term.Present(CurrentPresentation());
     term.input->Wait(waitMs);
   }
 }

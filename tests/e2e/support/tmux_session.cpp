@@ -115,6 +115,9 @@ void TmuxSession::StartAgain(const std::vector<std::string>& args) {
   if (!Dir().Exists("status")) throw std::runtime_error("the program is still running");
   viewer_.reset();
   Tmux({"kill-server"});
+  // A server of a new name: the old one may still be going down and would take the new
+  // session with it.
+  server_ = ServerName();
   for (const char* record : {"status", "stty.before", "stty.after"}) std::remove(Dir().File(record).c_str());
   Start(args);
 }
