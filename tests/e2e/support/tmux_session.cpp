@@ -263,7 +263,11 @@ PtyProgram& TmuxSession::Viewer() {
 }
 
 std::vector<std::vector<TermCell>> TmuxSession::Cells() {
-  const VtermScreen& screen = Viewer().Screen();
+  // The viewer is a client of its own and may trail the server under load: its cells are
+  // read once it shows the text the server has.
+  PtyProgram& viewer = Viewer();
+  viewer.ReadUntil([&] { return ViewerLines() == Lines(); }, kPatience);
+  const VtermScreen& screen = viewer.Screen();
   std::vector<std::vector<TermCell>> rows(static_cast<std::size_t>(height_));
   for (int y = 1; y <= height_; ++y) {
     for (int x = 1; x <= width_; ++x) {
@@ -272,6 +276,12 @@ std::vector<std::vector<TermCell>> TmuxSession::Cells() {
     }
   }
   return rows;
+}
+
+std::vector<std::string> TmuxSession::ViewerLines() {
+  std::vector<std::string> lines;
+  for (int y = 1; y <= height_; ++y) lines.push_back(viewer_->Screen().Row(y));
+  return lines;
 }
 
 TermCell TmuxSession::Cell(int x, int y) {

@@ -111,6 +111,8 @@ class TmuxSession {
   // A read-only client of the session on a pseudo-terminal of our own, made when first
   // needed and again after the server or the size changed.
   PtyProgram& Viewer();
+  // What the viewer shows, row by row, as Lines() gives the server's.
+  std::vector<std::string> ViewerLines();
 
   TempDir dir_;
   std::string server_;
