@@ -3,7 +3,9 @@
 // of the system: any access outside the 4000 bytes is ignored, and reads there give a
 // blank in attribute 07h. The cursor may stand on row 26, the place after the last cell.
 // Each row keeps a version that every write reaching it changes, so that a renderer
-// finds the rows that may have changed without looking at the others.
+// finds the rows that may have changed without looking at the others. Like the VGA's
+// attribute controller it also says what attribute bit 7 shows: blink, or (iCE colours) a
+// bright background; the bytes are the same either way.
 #pragma once
 
 #include <array>
@@ -77,6 +79,10 @@ class Video {
 
   int StartupTextMode() const { return startupTextMode_; }
 
+  // Bit 7 of an attribute is a bright background instead of blink.
+  bool IceColours() const { return iceColours_; }
+  void SetIceColours(bool on) { iceColours_ = on; }
+
   // Fills the screen with blanks in the console attribute and homes the cursor.
   void Clear();
 
@@ -90,6 +96,7 @@ class Video {
   int cursorX_ = 1;
   int cursorY_ = 1;
   int startupTextMode_;
+  bool iceColours_ = false;
 };
 
 // Byte offset of cell (x, y) in a screen or image: (y-1)*160 + (x-1)*2.

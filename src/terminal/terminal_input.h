@@ -1,7 +1,8 @@
 // Key input from a curses terminal: everything the terminal sent is read without
 // blocking and passed through the key decoder into a queue of keys; waiting
 // blocks on the terminal and the signal wake-up pipe, no longer than the Esc delay
-// while a prefix is pending. Resize and hang-up are noted for the console.
+// while a prefix is pending. Resize and hang-up are noted for the console. Pointer events
+// come through only while the console has asked the terminal for the mouse.
 #pragma once
 
 #include <chrono>
@@ -16,6 +17,9 @@ namespace vorlay {
 class TerminalInput {
  public:
   TerminalInput(int escDelayMs, int wakeFd);
+
+  // Whether the terminal was asked to report the mouse; reports are dropped otherwise.
+  void ReadMouse(bool on) { mouse_ = on; }
 
   // Reads all input that is there. With `deliver` false the keys are decoded and handed
   // back instead of queued.
@@ -45,6 +49,7 @@ class TerminalInput {
   bool resized_ = false;
   bool hungUp_ = false;
   bool inputReady_ = false;
+  bool mouse_ = false;
 };
 
 }  // namespace vorlay
