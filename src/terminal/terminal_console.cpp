@@ -126,6 +126,8 @@ void TerminalConsole::Impl::StartCurses(const TerminalOptions& options) {
   renderer.emplace(options.palette.value_or(Palette::kSixteen), options.ascii);
   mouse = options.mouse && ReportsMouse();
   input->ReadMouse(mouse);
+  // curses gives the terminal up to a stop by itself; the mouse goes off first.
+  if (mouse) signals->WriteBeforeSuspend(kMouseOff);
   PushScreenMode();
   raw();  // Ctrl-C, Ctrl-S and Ctrl-Q arrive as keys: no signals, no flow control
   noecho();
@@ -198,6 +200,7 @@ void TerminalConsole::Impl::TakeInput() {
   const bool resized = input->TakeResized();
   const bool continued = signals->TakeContinued();
   if (resized || continued) renderer->Invalidate();
+  if (continued && mouse && inScreenMode) TerminalRenderer::Send(kMouseOn);  // off for the stop
 }
 
 // Keys typed while the size message shows are dropped, all but the two ways out that the

@@ -18,6 +18,7 @@ int FollowProperty(VTermProp prop, VTermValue* value, void* user) {
   auto& properties = *static_cast<VtermScreen::Properties*>(user);
   if (prop == VTERM_PROP_CURSORVISIBLE) properties.cursorVisible = value->boolean != 0;
   if (prop == VTERM_PROP_ALTSCREEN) properties.alternate = value->boolean != 0;
+  if (prop == VTERM_PROP_MOUSE) properties.mouse = value->number != VTERM_PROP_MOUSE_NONE;
   return 1;
 }
 

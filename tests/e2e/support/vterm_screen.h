@@ -1,6 +1,7 @@
 // A terminal emulator in memory (libvterm) that programs' output is fed to, so tests
 // and benchmarks can read exactly what a real terminal would show: characters,
-// colour indices or direct colours, bold, blink, underline and reverse.
+// colour indices or direct colours, bold, blink, underline and reverse, and the modes
+// that outlive the program if it leaves them on (alternate screen, mouse reports).
 #pragma once
 
 #include <string>
@@ -33,6 +34,7 @@ class VtermScreen {
   struct Properties {
     bool cursorVisible = true;
     bool alternate = false;
+    bool mouse = false;  // any mouse reporting asked for
   };
 
   VtermScreen(int width, int height);
@@ -51,6 +53,8 @@ class VtermScreen {
   bool CursorVisible() const { return properties_.cursorVisible; }
   // The alternate screen is on.
   bool AlternateScreen() const { return properties_.alternate; }
+  // The program has asked for mouse reports (presses, drags or moves) and not stopped them.
+  bool MouseReported() const { return properties_.mouse; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
