@@ -1,7 +1,8 @@
 // What the editor does at every key read besides reading, wherever the read is: it gives
-// the recovery keeper its safe point and its idle writes, and hands the front end the
-// information row and, while block mode marks, the block to highlight. The classic look
-// runs without it.
+// the recovery keeper its safe point and its idle writes, hands the front end the
+// information row and, while block mode marks, the block to highlight, and gives the
+// pointer its meaning in the mode the user is in. The classic look runs without it (and
+// without the mouse).
 #pragma once
 
 #include "cells/console.h"
@@ -15,6 +16,7 @@ class SessionListener : public KeyReadListener {
   explicit SessionListener(Editor& ed) : ed_(ed) {}
 
   void BeforeKeyRead(Presentation& presentation) override;
+  std::optional<Key> Meaning(Key key) override { return PointerMeaning(ed_.state.mode, key); }
   int IdleDelayMs() override { return ed_.recovery.MsUntilDue(); }
   void Idle() override { ed_.recovery.WriteIfDue(); }
 

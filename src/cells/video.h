@@ -5,6 +5,8 @@
 // Each row keeps a version that every write reaching it changes, and the buffer tells a
 // reader the rows written since the mark it took, so that a renderer, the recovery copy
 // and undo find what may have changed without looking at the other rows.
+// Like the VGA's attribute controller it also says what attribute bit 7 shows: blink, or
+// (iCE colours) a bright background; the bytes are the same either way.
 #pragma once
 
 #include <array>
@@ -85,6 +87,10 @@ class Video {
 
   int StartupTextMode() const { return startupTextMode_; }
 
+  // Bit 7 of an attribute is a bright background instead of blink.
+  bool IceColours() const { return iceColours_; }
+  void SetIceColours(bool on) { iceColours_ = on; }
+
   // Fills the screen with blanks in the console attribute and homes the cursor.
   void Clear();
 
@@ -120,6 +126,7 @@ class Video {
   int cursorX_ = 1;
   int cursorY_ = 1;
   int startupTextMode_;
+  bool iceColours_ = false;
 };
 
 // Byte offset of cell (x, y) in a screen or image: (y-1)*160 + (x-1)*2.

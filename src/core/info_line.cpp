@@ -14,6 +14,7 @@ constexpr std::uint8_t kClipped = 174;  // «, before a name cut at its start
 // The file part, right-aligned to end before the tail and cut at its start to `room`.
 std::string FileText(const InfoFacts& facts, int room) {
   std::string text = facts.recoveryOff ? "recovery off  " : "";
+  if (facts.ice) text += "iCE  ";
   if (facts.fileName.empty()) {
     text += "untitled";
   } else {
@@ -101,6 +102,7 @@ InfoFacts InfoFactsOf(const Editor& ed) {
   facts.screenCount = st.screenCount;
   facts.unsaved = ed.recovery.Unsaved();
   facts.recoveryOff = !ed.recovery.On();
+  facts.ice = ed.video.IceColours();
   facts.currentAttr = st.currentAttr;
   facts.cursorX = x;
   facts.cursorY = y;

@@ -1,6 +1,7 @@
 // The information row below the design (row 26): the mode at the left; at the right the
 // file and record ("bbs.scr 2/5", "untitled"), with "recovery off" before it when no
-// copy of unsaved work is kept, then a mark when something is unsaved, the current
+// copy of unsaved work is kept and "iCE" when attribute bit 7 shows as a bright background
+// (not blink), then a mark when something is unsaved, the current
 // attribute as a swatch with its two hex digits, the cursor's column and row, and the
 // code of the character under the cursor in hex.
 #pragma once
@@ -21,6 +22,7 @@ struct InfoFacts {
   int screenCount = 1;
   bool unsaved = false;
   bool recoveryOff = false;
+  bool ice = false;
   std::uint8_t currentAttr = 0;
   int cursorX = 1;
   int cursorY = 1;

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "terminal/palette_colours.h"
+
 namespace vorlay {
 
 namespace {
@@ -24,14 +26,20 @@ std::uint64_t FourCells(const std::uint8_t* bytes) {
 
 }  // namespace
 
-// The look of every attribute, plain and highlighted, decided here once: its pen, whether
-// it hides its glyph, and what a blank in it shows. A highlighted cell is its own look in
-// reverse video (an invisible one a reversed blank). Everything after reads this table.
 FrameWriter::FrameWriter(TerminalCaps caps, Palette palette)
-    : caps_(std::move(caps)), moves_(caps_), penChanges_(caps_), palette_(palette) {
+    : caps_(WithPaletteColours(std::move(caps), palette)), moves_(caps_), penChanges_(caps_), palette_(palette) {
+  DecideLooks(false);
+}
+
+// The look of every attribute, plain and highlighted, decided here once for what bit 7
+// shows: its pen, whether it hides its glyph, and what a blank in it shows. A highlighted
+// cell is its own look in reverse video (an invisible one a reversed blank). Everything
+// after reads this table.
+void FrameWriter::DecideLooks(bool ice) {
+  ice_ = ice;
   for (int lit = 0; lit < 2; ++lit) {
     for (int attr = 0; attr < 256; ++attr) {
-      const CellStyle style = StyleForAttr(static_cast<std::uint8_t>(attr), palette);
+      const CellStyle style = StyleForAttr(static_cast<std::uint8_t>(attr), palette_, ice);
       Look& look = looks_[lit][attr];
       look.pen = PenOf(style);
       look.pen.reverse = look.pen.reverse != (lit == 1);
@@ -66,6 +74,11 @@ const std::string& FrameWriter::Frame(const Video& video, const Presentation& ex
   columns_ = columns;
   rows_ = rows;
   messageColumns_ = messageRows_ = 0;
+  // What bit 7 shows changes the look of half the attributes: everything is drawn afresh.
+  if (video.IceColours() != ice_) {
+    DecideLooks(video.IceColours());
+    ForgetScreen();
+  }
   Relight(extras.highlight);
   if (!valid_) Begin(video);
   // An erase to the end of the screen takes the rows below along: those are compared
@@ -142,14 +155,14 @@ void FrameWriter::Begin(const Video& video) {
 int FrameWriter::EraseBackground(const CellBytes& cells) const {
   const int console = LookOf(kConsoleAttr, false).pen.bg;
   if (columns_ != kScreenColumns || rows_ != kScreenRows) return console;
-  std::array<int, 9> blanks{};  // by background, -1 to 7
+  std::array<int, 17> blanks{};  // by background, -1 to 15
   for (int y = 1; y <= kScreenRows; ++y) {
     for (int x = 1; x <= kScreenColumns; ++x) {
       if (ErasableAt(cells, x, y)) ++blanks[BlankBackgroundAt(cells, x, y) + 1];
     }
   }
   int best = console;
-  for (int bg = -1; bg < 8; ++bg) {
+  for (int bg = -1; bg < 16; ++bg) {
     if (blanks[bg + 1] > blanks[best + 1]) best = bg;
   }
   return best;

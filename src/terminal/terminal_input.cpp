@@ -65,7 +65,7 @@ void TerminalInput::PassTime(bool deliver) {
 }
 
 void TerminalInput::Take(const DecodeStep& step, bool deliver) {
-  if (step.kind != DecodeStep::Kind::kKey) return;
+  if (step.kind != DecodeStep::Kind::kKey || (step.key.IsPointer() && !(mouse_ && deliver))) return;
   if (deliver) {
     keys_.push_back(step.key);
   } else {

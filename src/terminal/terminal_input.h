@@ -1,7 +1,8 @@
 // Key input from a curses terminal: everything the terminal sent is read without
 // blocking and passed through the key decoder into a queue of keys; waiting
 // blocks on the terminal and the signal wake-up pipe, no longer than the Esc delay
-// while a prefix is pending. Resize and hang-up are noted for the console.
+// while a prefix is pending. Resize and hang-up are noted for the console. Pointer events
+// come through only while the console has asked the terminal for the mouse.
 #pragma once
 
 #include <ncursesw/curses.h>
@@ -23,6 +24,9 @@ class TerminalInput {
   ~TerminalInput();
   TerminalInput(const TerminalInput&) = delete;
   TerminalInput& operator=(const TerminalInput&) = delete;
+
+  // Whether the terminal was asked to report the mouse; reports are dropped otherwise.
+  void ReadMouse(bool on) { mouse_ = on; }
 
   // Reads all input that is there. With `deliver` false the keys are decoded and handed
   // back instead of queued.
@@ -67,6 +71,7 @@ class TerminalInput {
   bool woken_ = false;  // the last wait ended by something else than its time
   bool heldAhead_ = false;  // curses may hold bytes it read ahead
   std::array<std::int8_t, 256> beginsLongerKey_ = UnknownBytes();  // 1 yes, 0 no, -1 not asked yet
+  bool mouse_ = false;  // the terminal was asked to report the mouse
 };
 
 }  // namespace vorlay

@@ -99,6 +99,7 @@ void TmuxSession::Start(const std::vector<std::string>& args) {
   std::vector<std::string> command = {"new-session", "-d", "-s", "vorlay", "-x", std::to_string(width_),
                                       "-y", std::to_string(height_), "-c", dir_.Path(), "--",
                                       "/bin/sh", dir_.File(".run.sh"), VORLAY_BINARY};
+  command.insert(command.end(), programOptions_.begin(), programOptions_.end());
   command.insert(command.end(), args.begin(), args.end());
   Tmux(command);
   if (!WaitUntil([this] { return ProgramPid() > 0 || Dir().Exists("status"); }, kPatience)) {
@@ -190,6 +191,26 @@ void TmuxSession::SendBytes(std::string_view bytes) {
     command.emplace_back(digits);
   }
   Tmux(command);
+}
+
+namespace {
+
+std::string MouseReport(int button, int x, int y, char final) {
+  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(x) + ";" + std::to_string(y) + final;
+}
+
+}  // namespace
+
+void TmuxSession::Press(int x, int y) { SendBytes(MouseReport(0, x, y, 'M')); }
+void TmuxSession::Drag(int x, int y) { SendBytes(MouseReport(32, x, y, 'M')); }
+void TmuxSession::Release(int x, int y) { SendBytes(MouseReport(0, x, y, 'm')); }
+
+bool TmuxSession::MouseAsked() {
+  return Tmux({"display-message", "-p", "-t", "vorlay", "#{mouse_any_flag}"}).rfind('1', 0) == 0;
+}
+
+bool TmuxSession::MouseSgr() {
+  return Tmux({"display-message", "-p", "-t", "vorlay", "#{mouse_sgr_flag}"}).rfind('1', 0) == 0;
 }
 
 void TmuxSession::Resize(int width, int height) {
