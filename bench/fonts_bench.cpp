@@ -13,7 +13,7 @@
 namespace vorlay::fonts {
 namespace {
 
-const std::vector<std::filesystem::path> kDebianFolder = {"/usr/share/figlet"};
+const std::vector<std::string> kDebianFolder = {"/usr/share/figlet"};
 
 void BM_ListDebianFonts(benchmark::State& state) {
   std::size_t fonts = 0;

@@ -6,7 +6,11 @@ namespace vorlay {
 void SessionListener::BeforeKeyRead(Presentation& presentation) {
   const EditorState& st = ed_.state;
   ed_.recovery.SafePoint(ed_.video, !st.mode.mode->overDesign, st.fileName, st.screenNumber);
-  presentation.infoRow = infoRow_.Show(InfoFactsOf(ed_));
+  if (ed_.console.ShowsInfoRow()) {
+    presentation.infoRow = infoRow_.Show(InfoFactsOf(ed_));
+  } else {
+    presentation.infoRow.reset();
+  }
   presentation.highlight = MarkedBlock(ed_);
 }
 

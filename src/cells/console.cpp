@@ -32,7 +32,11 @@ void Console::WriteLine(std::string_view text) {
 }
 
 Key Console::ReadKey() {
-  if (listener_ == nullptr) return *WaitForKey(-1);
+  if (listener_ == nullptr) {
+    for (;;) {
+      if (const std::optional<Key> key = WaitForKey(-1)) return *key;
+    }
+  }
   for (;;) {
     // Again after idle work, which may have changed what the presentation says.
     listener_->BeforeKeyRead(presentation_);

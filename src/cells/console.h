@@ -46,6 +46,9 @@ class Console {
   Key ReadKey();
   // True when a key has been typed ahead and the next ReadKey will not block.
   virtual bool KeyWaiting() = 0;
+  // True while the front end has room for the information row below the design; what it
+  // has no room for need not be made.
+  virtual bool ShowsInfoRow() const { return true; }
 
   int CursorX() const { return video_.CursorX(); }
   int CursorY() const { return video_.CursorY(); }
@@ -66,8 +69,9 @@ class Console {
 
  protected:
   // Shows the screen and CurrentPresentation(), then waits for a key no longer than
-  // timeoutMs when that is not negative; nothing when the time ran out. A front end that
-  // reads a pointer gives its events here too (Key::Pointer), on the design's cells only.
+  // timeoutMs when that is not negative; nothing when the time ran out, or when what the
+  // front end has room for changed, so that the presentation is made again. A front end
+  // that reads a pointer gives its events here too (Key::Pointer), on the design's cells only.
   virtual std::optional<Key> WaitForKey(int timeoutMs) = 0;
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

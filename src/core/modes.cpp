@@ -3,11 +3,10 @@
 
 namespace vorlay {
 
-std::optional<Key> PointerMeaning(const ModeState& state, Key key) {
-  if (!key.IsPointer()) return key;
-  const bool outside = state.panel && !state.panel->Contains(key.X(), key.Y());
-  if (key.Action() == PointerAction::kPress && outside) return key::kEsc;
-  if (state.mode->readsPointer) return key;
+std::optional<Key> PointerEventMeaning(const ModeState& state, Key pointer) {
+  const bool outside = state.panel && !state.panel->Contains(pointer.X(), pointer.Y());
+  if (pointer.Action() == PointerAction::kPress && outside) return key::kEsc;
+  if (state.mode->readsPointer) return pointer;
   return std::nullopt;
 }
 

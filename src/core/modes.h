@@ -62,7 +62,10 @@ struct ModeState {
 // What a key read in `state` means: a pointer press outside the mode's panel is Esc; other
 // pointer events go to a mode that reads the pointer and mean nothing (none) in the rest.
 // Keys are themselves.
-std::optional<Key> PointerMeaning(const ModeState& state, Key key);
+std::optional<Key> PointerEventMeaning(const ModeState& state, Key pointer);
+inline std::optional<Key> PointerMeaning(const ModeState& state, Key key) {
+  return key.IsPointer() ? PointerEventMeaning(state, key) : key;
+}
 
 // Names `mode` (and the marking corner, if any) until it goes, then the outer mode again.
 class ModeScope {

@@ -44,10 +44,11 @@ class FrameWriter : private Reprinter {
   // Someone else has just reset the terminal's pen (sgr0): the next frame need not.
   void PenWasReset();
 
+  static constexpr int kInfoRow = kScreenRows + 1;
+
  private:
   using Changes = std::array<int, kScreenColumns>;  // changed columns of a row, in order
   static constexpr int kNotErasable = -2;
-  static constexpr int kInfoRow = kScreenRows + 1;
   static constexpr int kShadowRows = kInfoRow;  // the design's rows and the information row
   static constexpr int kShadowCells = kScreenColumns * kShadowRows;
   static constexpr int kDesignCells = kScreenColumns * kScreenRows;

@@ -170,14 +170,14 @@ void TerminalConsole::Impl::LeaveScreenMode() {
 }
 
 void TerminalConsole::Impl::Present(const Presentation& presentation) {
-  if (TerminalRenderer::Fits() && glyphHint) {
+  if (!TerminalRenderer::Fits()) {
+    renderer->ShowSizeMessage();
+  } else if (glyphHint) {
     Presentation hinted = presentation;
     hinted.infoRow = glyphHint;
     renderer->Draw(video, hinted);
-  } else if (TerminalRenderer::Fits()) {
-    renderer->Draw(video, presentation);
   } else {
-    renderer->ShowSizeMessage();
+    renderer->Draw(video, presentation);
   }
 }
 
@@ -241,10 +241,13 @@ TerminalConsole::TerminalConsole(Video& video, const TerminalOptions& options)
 
 TerminalConsole::~TerminalConsole() = default;
 
-// What is shown is shown once: a wait whose time ran out ends without another frame.
+// What is shown is shown once: a wait whose time ran out ends without another frame. A
+// resize that brings row 26 or takes it away ends the wait too, as the information row is
+// made only where it shows.
 std::optional<Key> TerminalConsole::WaitForKey(int timeoutMs) {
   Impl& term = *impl_;
   using Clock = std::chrono::steady_clock;
+  const bool infoRow = TerminalRenderer::HasInfoRow();
   const Clock::time_point deadline =
       timeoutMs >= 0 ? Clock::now() + std::chrono::milliseconds(timeoutMs) : Clock::time_point{};
   for (bool shown = false;; shown = true) {
@@ -254,19 +257,19 @@ std::optional<Key> TerminalConsole::WaitForKey(int timeoutMs) {
       return term.input->PopKey();
     }
     term.StopIfAsked();
-    int waitMs = -1;
-    if (timeoutMs >= 0) {
+    if (TerminalRenderer::HasInfoRow() != infoRow) return std::nullopt;
+    int waitMs = timeoutMs;
+    if (timeoutMs >= 0 && shown) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) {
-        if (!shown) term.Present(CurrentPresentation());
-        return std::nullopt;
-      }
+      if (left.count() <= 0) return std::nullopt;
       waitMs = static_cast<int>(left.count());
     }
     term.Present(CurrentPresentation());
     term.input->Wait(waitMs);
   }
 }
+
+bool TerminalConsole::ShowsInfoRow() const { return TerminalRenderer::HasInfoRow(); }
 
 bool TerminalConsole::KeyWaiting() {
   Impl& term = *impl_;

@@ -28,6 +28,7 @@ class TerminalConsole : public Console {
   struct QuitRequested {};
 
   bool KeyWaiting() override;
+  bool ShowsInfoRow() const override;
 
  protected:
   std::optional<Key> WaitForKey(int timeoutMs) override;

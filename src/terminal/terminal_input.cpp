@@ -31,7 +31,9 @@ TerminalInput::~TerminalInput() { delwin(window_); }
 std::vector<Key> TerminalInput::Drain(bool deliver) {
   undelivered_.clear();
   bool gotAny = false;
-  for (int ch = NextFromCurses(true); ch != ERR; ch = NextFromCurses(false)) {
+  // A key that curses read nothing ahead for ends the drain: what may follow is on the
+  // terminal, and the next drain's first read asks for it.
+  for (int ch = NextFromCurses(true); ch != ERR; ch = heldAhead_ ? NextFromCurses(false) : ERR) {
     gotAny = true;
     if (ch == KEY_RESIZE) {
       resized_ = true;

@@ -29,6 +29,8 @@ TerminalRenderer::TerminalRenderer(Palette palette, bool ascii) : writer_(Termin
 
 bool TerminalRenderer::Fits() { return COLS >= kScreenColumns && LINES >= kScreenRows; }
 
+bool TerminalRenderer::HasInfoRow() { return COLS >= kScreenColumns && LINES >= FrameWriter::kInfoRow; }
+
 void TerminalRenderer::Draw(const Video& video, const Presentation& presentation) {
   Send(writer_.Frame(video, presentation, COLS, LINES));
   // Row 26, the place after the last cell, is not on the screen: the cursor hides there.

@@ -23,6 +23,8 @@ class TerminalRenderer {
 
   // True while the terminal is at least 80x25.
   static bool Fits();
+  // True while it also has row 26, for the information row.
+  static bool HasInfoRow();
   // Shows what changed since the last frame; row 26 shows the information row when the
   // terminal has that row.
   void Draw(const Video& video, const Presentation& presentation);
