@@ -2,9 +2,9 @@
 // change with every key (the cursor, the code under it) stay in the same cells.
 #include "core/info_line.h"
 
-#include <cstdio>
 #include <string>
 
+#include "cells/hex.h"
 #include "screen/strings.h"
 
 namespace vorlay {
@@ -33,12 +33,6 @@ class RowWriter {
   CellRow row_{};
 };
 
-std::string Hex(unsigned value) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", value & 0xFF);
-  return text;
-}
-
 // The file part, right-aligned to end before the tail and cut at its start to `room`.
 std::string FileText(const InfoFacts& facts, int room) {
   std::string text = facts.recoveryOff ? "recovery off  " : "";
@@ -66,9 +60,9 @@ CellRow InfoLine(const InfoFacts& facts) {
   row.Text(kTailColumn + 1, facts.unsaved ? "*" : " ");
   row.Put(kTailColumn + 3, kSwatch, facts.currentAttr);
   row.Put(kTailColumn + 4, kSwatch, facts.currentAttr);
-  row.Text(kTailColumn + 6, Hex(facts.currentAttr));
+  row.Text(kTailColumn + 6, HexByte(facts.currentAttr));
   row.Text(kTailColumn + 9, IntStr(facts.cursorX, 2) + "," + IntStr(facts.cursorY, 2));
-  row.Text(kTailColumn + 15, Hex(facts.codeUnderCursor) + "h");
+  row.Text(kTailColumn + 15, HexByte(facts.codeUnderCursor) + "h");
   return row.Row();
 }
 

@@ -1,7 +1,8 @@
 // Status panel and help viewer.
 #include "core/panels.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 
 #include "cells/attributes.h"
 #include "cells/cp437.h"
@@ -32,6 +33,17 @@ void UpdateRecord(Editor& ed, const std::string& name) {
   }
 }
 
+// The decimal digits of a whole number held in a double, zero-padded to `atLeast`.
+std::string WholeDigits(double whole, std::size_t atLeast) {
+  std::string digits;
+  do {
+    const double digit = std::fmod(whole, 10.0);
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(digit)));
+    whole = (whole - digit) / 10.0;
+  } while (whole >= 1.0 || digits.size() < atLeast);
+  return digits;
+}
+
 }  // namespace
 
 PanelMessage StoreFailure(dos::Error error, std::int16_t n) {
@@ -42,8 +54,28 @@ PanelMessage StoreFailure(dos::Error error, std::int16_t n) {
 }
 
 std::string RealStr(double value, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+  // Rounded as printf rounds (halves to even) but without it, which the page's module
+  // would otherwise carry whole for this one number. A double carries no more than 15
+  // places; the digits are exact for magnitudes below 2^53, every screen count among them.
+  decimals = std::clamp(decimals, 0, 15);
+  const double magnitude = std::fabs(value);
+  std::string text;
+  if (!std::isfinite(value)) {
+    text = std::isnan(value) ? "nan" : "inf";
+  } else if (decimals == 0) {
+    text = WholeDigits(std::nearbyint(magnitude), 1);
+  } else {
+    const double scale = std::pow(10.0, decimals);
+    double whole = std::trunc(magnitude);
+    double fraction = std::nearbyint((magnitude - whole) * scale);
+    if (fraction >= scale) {
+      whole += 1;
+      fraction = 0;
+    }
+    text = WholeDigits(whole, 1) + "." + WholeDigits(fraction, static_cast<std::size_t>(decimals));
+  }
+  if (std::signbit(value) && !std::isnan(value)) text.insert(0, 1, '-');
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
 }
 
