@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "cells/attributes.h"
 #include "cells/cp437.h"
@@ -33,15 +34,14 @@ void UpdateRecord(Editor& ed, const std::string& name) {
   }
 }
 
-// The decimal digits of a whole number held in a double, zero-padded to `atLeast`.
+// The decimal digits of a whole number held in a double, zero-padded to `atLeast`: exact
+// below 2^64; beyond it (never a count) the digits past a double's precision are zeros.
 std::string WholeDigits(double whole, std::size_t atLeast) {
-  std::string digits;
-  do {
-    const double digit = std::fmod(whole, 10.0);
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(digit)));
-    whole = (whole - digit) / 10.0;
-  } while (whole >= 1.0 || digits.size() < atLeast);
-  return digits;
+  std::size_t zeros = 0;
+  for (; whole >= 0x1p64; ++zeros) whole /= 10;
+  std::string digits = std::to_string(static_cast<std::uint64_t>(whole));
+  if (digits.size() < atLeast) digits.insert(0, atLeast - digits.size(), '0');
+  return digits.append(zeros, '0');
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ PanelMessage StoreFailure(dos::Error error, std::int16_t n) {
 std::string RealStr(double value, int width, int decimals) {
   // Rounded as printf rounds (halves to even) but without it, which the page's module
   // would otherwise carry whole for this one number. A double carries no more than 15
-  // places; the digits are exact for magnitudes below 2^53, every screen count among them.
+  // places.
   decimals = std::clamp(decimals, 0, 15);
   const double magnitude = std::fabs(value);
   std::string text;
@@ -65,7 +65,8 @@ std::string RealStr(double value, int width, int decimals) {
   } else if (decimals == 0) {
     text = WholeDigits(std::nearbyint(magnitude), 1);
   } else {
-    const double scale = std::pow(10.0, decimals);
+    double scale = 1;
+    for (int place = 0; place < decimals; ++place) scale *= 10;
     double whole = std::trunc(magnitude);
     double fraction = std::nearbyint((magnitude - whole) * scale);
     if (fraction >= scale) {

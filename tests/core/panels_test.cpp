@@ -242,7 +242,7 @@ TEST(RealStr, WritesFixedNotationRoundedHalfToEven) {
       {0.4, 2, 0, " 0"},        {-0.4, 3, 0, " -0"},      {-12, 4, 0, " -12"},
       {1.25, 0, 1, "1.2"},      {1.75, 0, 1, "1.8"},      {9.96, 6, 1, "  10.0"},
       {0.03125, 0, 3, "0.031"}, {7, 0, 2, "7.00"},        {1e15, 0, 0, "1000000000000000"},
-      {-2.5, 0, 2, "-2.50"},
+      {-2.5, 0, 2, "-2.50"},    {1e20, 0, 0, "100000000000000000000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RealStr(c.value, c.width, c.decimals), c.text) << c.value << " " << c.width << " " << c.decimals;
