@@ -17,12 +17,14 @@ if(NOT VORLAY_PAGE)
 endif()
 
 # The module's size is what a visitor waits for: exceptions are not caught (a throw ends
-# the module, which the page reports), the small allocator, and Asyncify only where a wait
-# can be on the stack.
+# the module, which the page reports), the small allocator, Asyncify only where a wait can
+# be on the stack, and in the glue only the options web/page.js gives the module and the
+# browser's own TextDecoder.
 set(VORLAY_PAGE_LINK_OPTIONS
   -sMALLOC=emmalloc
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=createVorlay -sENVIRONMENT=web
+  "-sINCOMING_MODULE_JS_API=[arguments,onAbort,instantiateWasm,preRun]" -sTEXTDECODER=2
   -sEXPORTED_FUNCTIONS=_main,_vorlay_web_redraw,_vorlay_web_open,_vorlay_web_cp437,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=FS,ENV,UTF8ToString
   "SHELL:--embed-file ${VORLAY_HELP_FILE}@/vorlay/Help16.Vor")
@@ -51,7 +53,10 @@ target_link_libraries(vorlay_page PRIVATE vorlay_app)
 add_dependencies(vorlay_page vorlay_help vorlay_asyncify_only)
 set_target_properties(vorlay_page PROPERTIES OUTPUT_NAME vorlay SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY "${VORLAY_SITE_DIR}")
-target_link_options(vorlay_page PRIVATE ${VORLAY_PAGE_LINK_OPTIONS} "-sASYNCIFY_ONLY=@${VORLAY_ASYNCIFY_ONLY}")
+# The instrumented code is optimised once more, after Asyncify; only here, as the list was
+# read from the functions Asyncify sees.
+target_link_options(vorlay_page PRIVATE ${VORLAY_PAGE_LINK_OPTIONS} "-sASYNCIFY_ONLY=@${VORLAY_ASYNCIFY_ONLY}"
+                    -sBINARYEN_EXTRA_PASSES=-Oz)
 set_property(TARGET vorlay_page APPEND PROPERTY LINK_DEPENDS "${VORLAY_HELP_FILE}" "${VORLAY_ASYNCIFY_ONLY}")
 
 file(GLOB VORLAY_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
