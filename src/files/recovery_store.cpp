@@ -91,9 +91,13 @@ std::vector<LeftRecovery> FindLeftRecoveries(const std::string& directory) {
     }
     found.push_back({base + kRecoverySuffix, ReadRecovery(base + kRecoverySuffix), std::move(*claim)});
   }
-  std::stable_sort(found.begin(), found.end(), [](const LeftRecovery& a, const LeftRecovery& b) {
+  // Equals in age keep the directory's order of ids, which their paths have too.
+  std::sort(found.begin(), found.end(), [](const LeftRecovery& a, const LeftRecovery& b) {
     if (a.contents.record.has_value() != b.contents.record.has_value()) return a.contents.record.has_value();
-    return a.contents.record && a.contents.record->keptAt > b.contents.record->keptAt;
+    if (a.contents.record && a.contents.record->keptAt != b.contents.record->keptAt) {
+      return a.contents.record->keptAt > b.contents.record->keptAt;
+    }
+    return a.path < b.path;
   });
   return found;
 }
