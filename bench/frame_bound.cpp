@@ -47,7 +47,9 @@ int ColourLength(int colour, bool background) {
   if (colour < 0) return 2;                 // 39, 49
   if (colour < 8) return 2;                 // 3x, 4x
   if (colour < 16) return background ? 3 : 2;  // 10x, 9x
-  return 5 + Digits(colour);                // 38;5;n
+  if (colour < 256) return 5 + Digits(colour);  // 38;5;n
+  // 38;2;r;g;b
+  return 7 + Digits(colour >> 16 & 0xFF) + Digits(colour >> 8 & 0xFF) + Digits(colour & 0xFF);
 }
 
 int SequenceLength(const std::vector<int>& parameters) {

@@ -8,7 +8,8 @@
 //   erases  ECH over a run of blanks of one background, EL to the end of the row, ED to
 //           the end of the screen (erased cells take the pen's background)
 //   SGR     changing only what differs (22/24/25/27 and 39/49 switch off) or 0 and all
-//           that is wanted, in one sequence
+//           that is wanted, in one sequence; each colour in the form the terminal shows it
+//           by (30-37 and 90-97, 38;5;n, 38;2;r;g;b, and 48 likewise)
 //   return  from row 26: the cursor saved (DECSC) where it is to end up before the row, and
 //           restored (DECRC) after it; within the 25 rows the bound does not count on
 //           saving, nor does the writer use it there

@@ -1,6 +1,7 @@
 // Bytes the release program writes to a terminal per user action, against the fewest that
 // could do (frame_bound.h). It runs on a pseudo-terminal of our own (TERM=xterm-256color),
-// is fed keys as a terminal would send them, and after each step its output is counted
+// once for each way of sending colours (the VGA's as 24-bit colours, the nearest of the
+// fixed 256, the terminal's own 16), is fed keys as a terminal would send them, and after each step its output is counted
 // once the terminal has gone quiet; an in-memory terminal (libvterm) shows what the step
 // changed. Mode switches (alternate screen, keypad, cursor visibility) are counted apart:
 // they are not drawing, and the bound has no part for them. At start-up nothing on the
@@ -42,6 +43,19 @@ struct Scenario {
   int rows = 25;  // 26 and more show the information row
 };
 
+// How the program is told to send colours: by the environment or by an option.
+struct Colours {
+  const char* name;
+  std::vector<std::string> env;
+  std::vector<std::string> args;
+};
+
+const std::vector<Colours> kColours = {
+    {"the VGA's colours, 24-bit (COLORTERM=truecolor)", {"COLORTERM=truecolor"}, {}},
+    {"the nearest of 256 colours (xterm-256color by itself)", {}, {}},
+    {"the terminal's 16 colours (--palette 16)", {}, {"--palette", "16"}},
+};
+
 // Keys as an xterm sends them with the keypad in application mode.
 constexpr const char* kUp = "\x1bOA";
 constexpr const char* kDown = "\x1bOB";
@@ -53,8 +67,16 @@ constexpr const char* kPgUp = "\x1b[5~";
 constexpr const char* kPgDn = "\x1b[6~";
 constexpr const char* kF1 = "\x1bOP";
 constexpr const char* kF3 = "\x1bOR";
+constexpr const char* kF5 = "\x1b[15~";
 constexpr const char* kF9 = "\x1b[20~";
 constexpr const char* kF10 = "\x1b[21~";
+
+// The mouse as a terminal asked for SGR reports sends it: the left button on cell (x, y).
+std::string Pointer(int button, int x, int y, char final) {
+  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(x) + ";" + std::to_string(y) + final;
+}
+std::string Press(int x, int y) { return Pointer(0, x, y, 'M'); }
+std::string Drag(int x, int y) { return Pointer(32, x, y, 'M'); }
 
 std::vector<Step> Repeat(const Step& step, int times) { return std::vector<Step>(times, step); }
 
@@ -125,6 +147,19 @@ const std::vector<Scenario> kScenarios = {
     {"large letters over a busy screen", {"busy.vor", "1"},
      Join({{{"large letters start, marker shown (Alt-L)", "\x1bl"}},
            Repeat({"placing one large letter", "A"}, 10)})},
+    // A click places the cursor; in paint mode a report 10 cells from the last paints the
+    // line between them.
+    {"the pointer over a busy screen", {"busy.vor", "1"},
+     {{"a click places the cursor", Press(10, 5)}, {"a click places the cursor", Press(70, 20)},
+      {"paint mode (F5)", kF5}, {"paint mode: a press paints its cell", Press(10, 5)},
+      {"paint mode: the pointer 10 cells on paints the line", Drag(20, 5)},
+      {"paint mode: the pointer 10 cells on paints the line", Drag(30, 10)},
+      {"paint mode: the pointer 10 cells on paints the line", Drag(30, 20)}}},
+    // Each arrow paints one pixel: half of a cell, in the paint colour.
+    {"the half-block brush over a busy screen", {"busy.vor", "1"},
+     Join({{{"paint mode (F5)", kF5}, {"half-block brush (Tab)", "\t"}},
+           Repeat({"half-block brush: one pixel right", kRight}, 10),
+           Repeat({"half-block brush: one pixel down", kDown}, 10)})},
 };
 
 // The bytes of terminal mode switches in `bytes`: DEC private modes and ANSI modes (CSI ?
@@ -205,14 +240,16 @@ bool Report(const std::string& label, const Figure& f) {
   return met;
 }
 
-bool RunScenario(const Scenario& scenario, const std::string& program, const TempDir& dir) {
+bool RunScenario(const Scenario& scenario, const Colours& colours, const std::string& program, const TempDir& dir) {
   PtyOptions options;
   options.argv = {program};
+  options.argv.insert(options.argv.end(), colours.args.begin(), colours.args.end());
   options.argv.insert(options.argv.end(), scenario.args.begin(), scenario.args.end());
   options.directory = dir.Path();
   options.height = scenario.rows;
   // A state directory of its own: the work a killed scenario left unsaved is no offer to the next.
-  options.env = {"XDG_STATE_HOME=" + dir.File(std::string("state-") + scenario.name)};
+  options.env = {"XDG_STATE_HOME=" + dir.File(std::string("state-") + scenario.name + "-" + colours.name)};
+  options.env.insert(options.env.end(), colours.env.begin(), colours.env.end());
   PtyProgram run(options);
   if (run.ReadUntilQuiet(std::chrono::milliseconds(400)) == 0) {
     std::fprintf(stderr, "%s: the program drew nothing\n", scenario.name);
@@ -255,11 +292,15 @@ int main(int argc, char** argv) {
   std::printf("Bytes written to the terminal per step (%s, 80x25 unless the step says row 26, "
               "TERM=xterm-256color)\n", program.c_str());
   std::printf("bytes: drawing bytes (mode switches apart); bound: the fewest that draw the changed cells\n"
-              "(frame_bound.h); ratio: bytes / bound over all the steps of a line, at most %.1f; all per step\n\n",
+              "(frame_bound.h), in the same colour sequences; ratio: bytes / bound over all the steps of a line,\n"
+              "at most %.1f; all per step\n",
               kMaxOfBound);
-  std::printf("%-48s %5s %9s %6s %9s %6s %7s  %s\n", "step", "count", "bytes", "mode", "bound", "ratio", "cells",
-              "target");
   bool met = true;
-  for (const Scenario& scenario : kScenarios) met = RunScenario(scenario, program, dir) && met;
+  for (const Colours& colours : kColours) {
+    std::printf("\nColours: %s\n", colours.name);
+    std::printf("%-48s %5s %9s %6s %9s %6s %7s  %s\n", "step", "count", "bytes", "mode", "bound", "ratio", "cells",
+                "target");
+    for (const Scenario& scenario : kScenarios) met = RunScenario(scenario, colours, program, dir) && met;
+  }
   return met ? 0 : 1;
 }

@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
   const long peerTyped = counter.PerKey(peer, {}, "a", 5, 35);
   const long peerStart = counter.Instructions(peer, {});
   const std::vector<long> parts = counter.Inclusive(
-      vorlay, {"PROGRAM TOTALS", ":main [", "TerminalConsole::Impl::StartCurses()", ":newterm [", "TerminalRenderer::Draw("});
+      vorlay, {"PROGRAM TOTALS", ":main [", "TerminalConsole::Impl::StartCurses(", ":newterm [", "TerminalRenderer::Draw("});
   const std::vector<NativeFigures> natives = Native({vorlay, peer}, dir);
   const NativeFigures& native = natives[0];
   const NativeFigures& peerNative = natives[1];

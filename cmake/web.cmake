@@ -1,9 +1,10 @@
 # The browser build (emscripten): the editor on a canvas as a static site in VORLAY_SITE_DIR,
 # made of web/ (the page and its scripts), vorlay.js and vorlay.wasm, with the help file
 # built into the module. emscripten here has no zlib, minizip or libdeflate, so the formats
-# are built without the PNG encoder and the fonts without their zip reader; each says so
-# when asked. The web preset makes the page (VORLAY_PAGE); web-tests, with exceptions for
-# GoogleTest, makes the core's tests for node and leaves the page to the web preset.
+# are built without the PNG encoder and the fonts without their zip reader (each says so
+# when asked), and the recovery files' CRC-32 is the files layer's own. The web preset makes
+# the page (VORLAY_PAGE); web-tests, with exceptions for GoogleTest, makes the core's tests
+# for node and leaves the page to the web preset.
 option(VORLAY_PAGE "Build the page's module and its static site" ON)
 set(VORLAY_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the web build puts its static site")
 
@@ -11,6 +12,7 @@ set_source_files_properties(src/formats/png_export.cpp PROPERTIES HEADER_FILE_ON
 target_compile_definitions(vorlay_formats PRIVATE VORLAY_NO_PNG_ENCODER)
 set_source_files_properties(src/fonts/zip_member.cpp PROPERTIES HEADER_FILE_ONLY ON)
 target_compile_definitions(vorlay_fonts PRIVATE VORLAY_NO_ZIP)
+target_compile_definitions(vorlay_files PRIVATE VORLAY_NO_LIBDEFLATE)
 
 if(NOT VORLAY_PAGE)
   return()

@@ -1,7 +1,7 @@
 // Fuzzes the key decoder with mixed bytes, decoded key names and quiet periods, and
 // checks what it must never do: yield a key the editor would misread (a character 0,
-// which is no key at all, or a scan code no key has) or stay pending after the Esc delay
-// has passed.
+// which is no key at all, a scan code no key has, or a pointer event off the 80x25
+// design) or stay pending once a torn sequence has had its time.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "cells/video.h"
 #include "terminal/key_decoder.h"
 
 namespace {
@@ -32,10 +33,14 @@ void Check(bool ok) {
 
 void CheckStep(const DecodeStep& step, const KeyDecoder& decoder) {
   Check(step.kind != DecodeStep::Kind::kNeedMore || decoder.Pending());
-  Check(decoder.MsUntilSettled() <= kDelay);
+  Check(decoder.MsUntilSettled() <= vorlay::kTornSequenceMs);
   if (step.kind != DecodeStep::Kind::kKey) return;
   const std::uint8_t code = step.key.Code();
-  if (step.key.IsExtended()) {
+  if (step.key.IsPointer()) {
+    Check(code == 0);
+    Check(step.key.X() >= 1 && step.key.X() <= vorlay::kScreenColumns);
+    Check(step.key.Y() >= 1 && step.key.Y() <= vorlay::kScreenRows);
+  } else if (step.key.IsExtended()) {
     Check(std::find(kScanCodes.begin(), kScanCodes.end(), code) != kScanCodes.end());
   } else {
     Check(code != 0);
@@ -51,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecodeStep step;
     switch (input.ConsumeIntegralInRange(0, 9)) {
       case 7:
-        step = decoder.Idle(input.ConsumeIntegralInRange(0, 2 * kDelay));
+        step = decoder.Idle(input.ConsumeBool() ? input.ConsumeIntegralInRange(0, 2 * kDelay)
+                                                : input.ConsumeIntegralInRange(0, 2 * vorlay::kTornSequenceMs));
         break;
       case 8:
         step = decoder.FeedNamedKey(kNames[input.ConsumeIntegralInRange<std::size_t>(0, kNames.size() - 1)]);
@@ -62,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckStep(step, decoder);
   }
-  CheckStep(decoder.Idle(kDelay), decoder);
+  CheckStep(decoder.Idle(vorlay::kTornSequenceMs), decoder);
   Check(!decoder.Pending());
   return 0;
 }

@@ -25,10 +25,33 @@ void SetTransfer(CommandLine& line, Transfer transfer, const std::string& path) 
   line.transferPath = path;
 }
 
-constexpr std::array<Option, 15> kOptions = {{
+struct PaletteName {
+  std::string_view name;
+  Palette palette;
+};
+
+constexpr std::array<PaletteName, 4> kPaletteNames = {{
+    {"vga", Palette::kVga}, {"256", Palette::k256}, {"16", Palette::kSixteen}, {"mono", Palette::kMonochrome}}};
+
+void SetPalette(CommandLine& line, const std::string& name) {
+  for (const PaletteName& entry : kPaletteNames) {
+    if (entry.name == name) {
+      line.terminal.palette = entry.palette;
+      return;
+    }
+  }
+  if (line.error.empty()) line.error = "--palette takes vga, 256, 16 or mono, not " + name;
+}
+
+constexpr std::array<Option, 19> kOptions = {{
     {"--help", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.help = true; }},
     {"--version", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.version = true; }},
-    {"--mono", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.mono = true; }},
+    {"--mono", false, Scope::kAny,
+     [](CommandLine& l, const std::string&) { l.terminal.palette = Palette::kMonochrome; }},
+    {"--palette", true, Scope::kAny, SetPalette},
+    {"--ascii", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.terminal.ascii = true; }},
+    {"--no-mouse", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.terminal.mouse = false; }},
+    {"--ice", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.render.ice = true; }},
     {"--classic", false, Scope::kAny, [](CommandLine& l, const std::string&) { l.classic = true; }},
     {"--fonts", true, Scope::kAny, [](CommandLine& l, const std::string& v) { l.fonts = v; }},
     {"--export", true, Scope::kTransfer,
@@ -37,7 +60,6 @@ constexpr std::array<Option, 15> kOptions = {{
      [](CommandLine& l, const std::string& v) { SetTransfer(l, Transfer::kImport, v); }},
     {"--format", true, Scope::kConversion, [](CommandLine& l, const std::string& v) { l.formatName = v; }},
     {"--separate", false, Scope::kExport, [](CommandLine& l, const std::string&) { l.separate = true; }},
-    {"--ice", false, Scope::kExport, [](CommandLine& l, const std::string&) { l.render.ice = true; }},
     {"--9px", false, Scope::kExport, [](CommandLine& l, const std::string&) { l.render.ninePixel = true; }},
     {"--blink-frames", false, Scope::kExport,
      [](CommandLine& l, const std::string&) { l.render.blinkFrames = true; }},
@@ -125,17 +147,26 @@ class Parser {
 CommandLine ParseCommandLine(const std::vector<std::string>& args) { return Parser(args).Parse(); }
 
 std::string UsageText() {
-  return "Usage: vorlay [--mono] [--classic] [--] [FILE NUMBER]\n"
+  return "Usage: vorlay [OPTIONS] [--] [FILE NUMBER]\n"
          "       vorlay --export OUT [OPTIONS] FILE N\n"
          "       vorlay --import IN [--format NAME] FILE NUMBER\n"
          "A full-screen designer for 80x25 text screens.\n"
          "\n"
-         "  FILE NUMBER  open screen NUMBER (counted from 1) of the screen file FILE\n"
-         "  --mono       show the screen as a monochrome adapter would\n"
-         "  --classic    the 80x25 design alone: no undo, recovery or information line\n"
-         "  --help       show this help and exit\n"
-         "  --version    show the version and exit\n"
-         "  --           end of options\n"
+         "  FILE NUMBER     open screen NUMBER (counted from 1) of the screen file FILE\n"
+         "  --palette NAME  the colours the terminal is sent: vga (the VGA's own, as 24-bit\n"
+         "                  colours), 256 (the nearest of the fixed 256), 16 (the\n"
+         "                  terminal's own sixteen) or mono (as a monochrome adapter shows\n"
+         "                  them); by default as COLORTERM and the terminal's entry say\n"
+         "  --mono          the same as --palette mono\n"
+         "  --ice           attribute bit 7 is a bright background, not blink\n"
+         "  --ascii         for a terminal that does not decode UTF-8: lines drawn by its\n"
+         "                  own line-drawing set, other glyphs as ASCII look-alikes\n"
+         "  --no-mouse      do not ask the terminal for the mouse\n"
+         "  --classic       the 80x25 design alone: no undo, recovery, information line or\n"
+         "                  mouse\n"
+         "  --help          show this help and exit\n"
+         "  --version       show the version and exit\n"
+         "  --              end of options\n"
          "\n"
          "Converting, without the editor:\n"
          "  --export OUT    write screen N of FILE to OUT; N may be all or a range A-B,\n"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/export_options.h"
+#include "terminal/terminal_options.h"
 
 namespace vorlay {
 
@@ -17,13 +18,14 @@ enum class Transfer { kNone, kExport, kImport };
 struct CommandLine {
   bool help = false;
   bool version = false;
-  bool mono = false;
   bool classic = false;
+  // --palette (or --mono), --ascii, --no-mouse.
+  TerminalOptions terminal;
   Transfer transfer = Transfer::kNone;
   std::string transferPath;  // OUT of --export or IN of --import; "-" for standard output/input
   std::string formatName;    // --format; empty when the name or the bytes say
   bool separate = false;     // --separate: one output file per record
-  // --ice, --9px, --blink-frames, --title, --author, --group.
+  // --ice (in the editor too), --9px, --blink-frames, --title, --author, --group.
   formats::ExportOptions render;
   std::optional<std::string> fonts;  // the folder of lettering fonts listed first
   std::vector<std::string> params;

@@ -3,9 +3,12 @@
 // place where undo steps are taken: every key but typing is a step of its own (kept
 // when it changed a cell, so a tool ended with Esc, a panel or a cursor key adds
 // none), and a run of typed characters and Backspace is one step, ended by any other key.
+// The pointer is a shortcut: a press places the cursor, a drag to another cell marks a block.
 #include "app/edit_loop.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "app/commands.h"
 #include "app/interchange_dialogs.h"
@@ -86,11 +89,33 @@ constexpr std::array kBindings = {
 };
 
 bool IsTyping(Key key) {
-  return !key.IsExtended() && (key.Code() >= code::kSpace || key == key::kBackspace);
+  return !key.IsExtended() && !key.IsPointer() && (key.Code() >= code::kSpace || key == key::kBackspace);
 }
 
-void HandleKey(Editor& ed, Key key) {
-  if (key.IsExtended()) {
+using Cell = std::pair<int, int>;
+
+// A press places the cursor; the pointer held (or let go) on another cell starts block
+// mode with its corner where it was pressed and the cursor where it is, then marking goes on.
+void HandlePointer(Editor& ed, Key key, std::optional<Cell>& pressed) {
+  const Cell at{key.X(), key.Y()};
+  if (key.Action() == PointerAction::kPress) {
+    ed.console.PlaceCursor(at.first, at.second);
+    pressed = at;
+    return;
+  }
+  if (!pressed) return;  // pressed before the edit loop read it
+  const Cell from = *pressed;
+  if (from == at && key.Action() == PointerAction::kDrag) return;
+  pressed.reset();
+  if (from == at) return;  // a click
+  ed.console.PlaceCursor(at.first, at.second);
+  BlockModeFrom(ed, from.first, from.second);
+}
+
+void HandleKey(Editor& ed, Key key, std::optional<Cell>& pressed) {
+  if (key.IsPointer()) {
+    HandlePointer(ed, key, pressed);
+  } else if (key.IsExtended()) {
     HandleCommandKey(ed, key.Code());
   } else if (key.Code() >= code::kSpace) {
     TypeCharacter(ed, key.Code());
@@ -114,17 +139,18 @@ bool UndoOrRedo(Editor& ed, Key key) {
 
 void EditLoop(Editor& ed) {
   UndoHistory& undo = ed.undo;
+  std::optional<Cell> pressed;  // where the pointer held now was pressed
   while (!ed.state.quitRequested) {
     const Key key = ed.console.ReadKey();
     if (ed.classic) {
-      HandleKey(ed, key);
+      HandleKey(ed, key, pressed);
       continue;
     }
     const bool typing = IsTyping(key);
     if (!typing) undo.Commit(ed.video, ed.state.currentAttr);  // the run of typing ends
     if (UndoOrRedo(ed, key)) continue;
     if (!undo.Open()) undo.Begin(ed.video, ed.state.currentAttr);
-    HandleKey(ed, key);
+    HandleKey(ed, key, pressed);
     if (!typing) undo.Commit(ed.video, ed.state.currentAttr);
   }
 }

@@ -1,6 +1,8 @@
 // The export and import panels. Both work on backupImage, the design as the panel found
 // it: the export writes it out, the import replaces it with the screen read, as the read
-// dialog does, so that the command ends keeping its work like any other.
+// dialog does, so that the command ends keeping its work like any other. What attribute bit
+// 7 shows travels with the file: an export says iCE colours when the screen shows them, an
+// import that says either way shows it so.
 #include "app/interchange_dialogs.h"
 
 #include <optional>
@@ -38,6 +40,7 @@ Key WriteExport(Editor& ed, const std::string& name) {
   formats::ExportOptions options;
   options.date = TodayAsSauceDate();
   options.name = name;
+  options.ice = ed.video.IceColours();  // the file says what the screen shows bit 7 as
   const formats::Record record = st.backupImage().bytes;
   const formats::ExportResult result = ExportToFile(name, *format, std::span(&record, 1), options);
   if (!result.error.empty()) return Refuse(ed, "Disk write error - press any key", attr::kDiskError);
@@ -63,6 +66,8 @@ Key ReadImport(Editor& ed, const std::string& name, std::int32_t n) {
   const RecordFit fit = n < 1 ? RecordFit::kBeforeFirst : n > count ? RecordFit::kPastEnd : RecordFit::kFits;
   if (const auto refusal = RangeMessage({fit, count})) return Refuse(ed, *refusal, attr::kPanel);
   st.backupImage().bytes = imported.records[static_cast<std::size_t>(n - 1)];
+  // Bit 7 shows as the file says it is meant, where it says.
+  if (imported.ice) ed.video.SetIceColours(*imported.ice);
   if (!imported.notes.empty()) return Remark(ed, "File " + imported.notes.front(), "Imported - press any key.");
   ed.screen.RestoreScreen(st.backupImage());
   return Key{};

@@ -17,14 +17,19 @@
 #include "os/signal_save.h"
 #include "os/standard_output.h"
 #include "terminal/terminal_console.h"
+#include "terminal/terminal_probe.h"
 
 namespace {
 
 int RunEditor(const vorlay::CommandLine& line) {
   using namespace vorlay;
-  // Monochrome is the start-up text mode 7; the terminal decides when not asked.
-  Video video(line.mono || TerminalConsole::TerminalIsMonochrome() ? kMonoTextMode : kColourTextMode);
-  TerminalConsole console(video);
+  // The terminal decides the palette when not asked; monochrome is the start-up text mode 7.
+  TerminalOptions options = line.terminal;
+  options.palette = options.palette.value_or(DetectPalette());
+  options.mouse = options.mouse && !line.classic;
+  Video video(options.palette == Palette::kMonochrome ? kMonoTextMode : kColourTextMode);
+  video.SetIceColours(line.render.ice);
+  TerminalConsole console(video, options);
   // The recovery file, and its writing at once when a signal would end the program, over
   // the terminal's own signal handling (installed with the console).
   const std::unique_ptr<RecoverySlot> slot = line.classic ? nullptr : RecoverySlot::Open(RecoveryDirectory());

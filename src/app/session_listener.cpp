@@ -1,14 +1,12 @@
 // The safe point, the information row and the highlight.
 #include "app/session_listener.h"
 
-#include "core/info_line.h"
-
 namespace vorlay {
 
 void SessionListener::BeforeKeyRead(Presentation& presentation) {
   const EditorState& st = ed_.state;
   ed_.recovery.SafePoint(ed_.video, !st.mode.mode->overDesign, st.fileName, st.screenNumber);
-  presentation.infoRow = InfoLine(InfoFactsOf(ed_));
+  presentation.infoRow = infoRow_.Show(InfoFactsOf(ed_));
   presentation.highlight = MarkedBlock(ed_);
 }
 

@@ -36,8 +36,11 @@ Key Console::ReadKey() {
   for (;;) {
     // Again after idle work, which may have changed what the presentation says.
     listener_->BeforeKeyRead(presentation_);
-    if (const std::optional<Key> key = WaitForKey(listener_->IdleDelayMs())) return *key;
-    listener_->Idle();
+    if (const std::optional<Key> key = WaitForKey(listener_->IdleDelayMs())) {
+      if (const std::optional<Key> meant = listener_->Meaning(*key)) return *meant;
+    } else {
+      listener_->Idle();
+    }
   }
 }
 

@@ -18,11 +18,14 @@ namespace vorlay {
 // The editor's part in every key read, whichever of its loops reads: before the console
 // shows the screen and waits, BeforeKeyRead brings the presentation up to date (it is
 // also the safe point between the steps of any command); a wait that lasts IdleDelayMs
-// ends in Idle, and the wait goes on after BeforeKeyRead again.
+// ends in Idle, and the wait goes on after BeforeKeyRead again. What the front end gave is
+// then what Meaning makes of it, where the reader is: the same key, another, or nothing
+// (the wait goes on).
 class KeyReadListener {
  public:
   virtual ~KeyReadListener() = default;
   virtual void BeforeKeyRead(Presentation& presentation) = 0;
+  virtual std::optional<Key> Meaning(Key key) = 0;
   // How long the next wait may last before Idle; negative for as long as it takes.
   virtual int IdleDelayMs() = 0;
   virtual void Idle() = 0;
@@ -38,7 +41,8 @@ class Console {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // Blocking read of one key. Before it blocks, the console shows what changed on the screen.
+  // Blocking read of one key or pointer event. Before it blocks, the console shows what
+  // changed on the screen.
   Key ReadKey();
   // True when a key has been typed ahead and the next ReadKey will not block.
   virtual bool KeyWaiting() = 0;
@@ -62,7 +66,8 @@ class Console {
 
  protected:
   // Shows the screen and CurrentPresentation(), then waits for a key no longer than
-  // timeoutMs when that is not negative; nothing when the time ran out.
+  // timeoutMs when that is not negative; nothing when the time ran out. A front end that
+  // reads a pointer gives its events here too (Key::Pointer), on the design's cells only.
   virtual std::optional<Key> WaitForKey(int timeoutMs) = 0;
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

@@ -1,29 +1,50 @@
-// Keys as the console delivers them: a typed character with its code, or an extended key
-// with its PC scan code, as one value. The code tables below name both kinds of code; the
-// key:: values name the keys the editor tests.
+// Keys as the console delivers them: a typed character with its code, an extended key
+// with its PC scan code, or what the pointer did on a cell of the design, as one value. The
+// code tables below name both kinds of code; the key:: values name the keys the editor tests.
 #pragma once
 
 #include <cstdint>
 
 namespace vorlay {
 
+// The left button pressed on a cell, the pointer moved onto another cell while it is held,
+// or the button let go. Other buttons and the wheel are no input of ours.
+enum class PointerAction : std::uint8_t { kPress, kDrag, kRelease };
+
 class Key {
  public:
   // No key at all: what a modal routine gives back when it read none.
   constexpr Key() = default;
-  static constexpr Key Char(std::uint8_t code) { return Key(false, code); }
-  static constexpr Key Extended(std::uint8_t scanCode) { return Key(true, scanCode); }
+  static constexpr Key Char(std::uint8_t code) { return Key(Kind::kChar, code); }
+  static constexpr Key Extended(std::uint8_t scanCode) { return Key(Kind::kExtended, scanCode); }
+  // On cell (x, y) of the design, 1-based: the front end gives no other cells.
+  static constexpr Key Pointer(PointerAction action, int x, int y) {
+    Key key(Kind::kPointer, 0);
+    key.action_ = action;
+    key.x_ = static_cast<std::uint8_t>(x);
+    key.y_ = static_cast<std::uint8_t>(y);
+    return key;
+  }
 
-  constexpr bool IsExtended() const { return extended_; }
-  // The character code, or the scan code of an extended key.
+  constexpr bool IsExtended() const { return kind_ == Kind::kExtended; }
+  constexpr bool IsPointer() const { return kind_ == Kind::kPointer; }
+  // The character code, or the scan code of an extended key; 0, which no key has, for the pointer.
   constexpr std::uint8_t Code() const { return code_; }
+  // What the pointer did and where; for a pointer event only.
+  constexpr PointerAction Action() const { return action_; }
+  constexpr int X() const { return x_; }
+  constexpr int Y() const { return y_; }
 
   friend constexpr bool operator==(Key, Key) = default;
 
  private:
-  constexpr Key(bool extended, std::uint8_t code) : extended_(extended), code_(code) {}
-  bool extended_ = false;
+  enum class Kind : std::uint8_t { kChar, kExtended, kPointer };
+  constexpr Key(Kind kind, std::uint8_t code) : kind_(kind), code_(code) {}
+  Kind kind_ = Kind::kChar;
   std::uint8_t code_ = 0;
+  PointerAction action_ = PointerAction::kPress;
+  std::uint8_t x_ = 0;
+  std::uint8_t y_ = 0;
 };
 
 // The one code a DOS key read leaves behind: the character, or an extended key's scan code.
@@ -89,6 +110,7 @@ inline constexpr Key kCtrlY = Key::Char(code::kCtrlY);
 inline constexpr Key kCtrlZ = Key::Char(code::kCtrlZ);
 inline constexpr Key kEsc = Key::Char(code::kEsc);
 inline constexpr Key kSpace = Key::Char(code::kSpace);
+inline constexpr Key kTab = Key::Char(code::kTab);
 
 inline constexpr Key kShiftTab = Key::Extended(scan::kShiftTab);
 inline constexpr Key kAltW = Key::Extended(scan::kAltW);

@@ -40,7 +40,27 @@ void FillCellWords(CellBytes& dest, int offset, std::uint16_t cell, int count) {
 void Video::Touch(int offset, int count) {
   const int first = std::max(offset, 0);
   const int last = std::min(offset + count, kScreenBytes) - 1;
-  for (int row = first / kBytesPerRow; row <= last / kBytesPerRow && first <= last; ++row) ++rowVersions_[row];
+  if (first <= last) Wrote(first / kBytesPerRow, last / kBytesPerRow);
+}
+
+WriteMark Video::Mark() const {
+  if (sinceMarks_[static_cast<std::size_t>(newestMark_)].mark != writes_) {
+    newestMark_ = (newestMark_ + 1) % kMarksKept;
+    sinceMarks_[static_cast<std::size_t>(newestMark_)] = {writes_, 0};
+  }
+  return writes_;
+}
+
+std::uint32_t Video::RowsWrittenSince(WriteMark mark) const {
+  if (mark == writes_) return 0;
+  for (const SinceMark& since : sinceMarks_) {
+    if (since.mark == mark) return since.rows;
+  }
+  std::uint32_t rows = 0;
+  for (int row = 0; row < kScreenRows; ++row) {
+    rows |= static_cast<std::uint32_t>(rowVersions_[static_cast<std::size_t>(row)] > mark) << row;
+  }
+  return rows;
 }
 
 Video::Video(int startupTextMode) : startupTextMode_(startupTextMode) { Clear(); }

@@ -84,6 +84,7 @@ void DrawPanelBox(Editor& ed, int x1, int y1, int x2, int y2, std::uint16_t styl
                   std::uint8_t attr) {
   ed.screen.DrawFrame(x1, y1, x2, y2, style, attr);
   ed.screen.ClearRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, attr);
+  ed.state.mode.panel = CellRect{x1, y1, x2, y2};
 }
 
 Key MessageUntilKey(Editor& ed, std::string_view message, int x, int y, std::uint8_t attr) {

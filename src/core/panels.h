@@ -23,7 +23,8 @@ bool OpenToolPanel(Editor& ed, std::uint8_t scanCode);
 // restore that very screen, and panelImage still holds it afterwards. True when `scanCode`
 // opened one, and then the caller draws its panel again.
 bool OpenToolPanelOverPanel(Editor& ed, std::uint8_t scanCode);
-// A frame of `style` with its inside blanked, all in `attr`: the ground of every panel.
+// A frame of `style` with its inside blanked, all in `attr`: the ground of every panel, and
+// the panel of the current mode, outside which a pointer press is Esc.
 void DrawPanelBox(Editor& ed, int x1, int y1, int x2, int y2, std::uint16_t style,
                   std::uint8_t attr);
 // `message` at (x, y) in `attr`, then the key that dismisses it ("press any key").

@@ -5,6 +5,8 @@
 // first change at once and later ones at most about once a second; between writes the
 // newest copy waits armed for a signal handler. Once nothing is unsaved the file goes.
 // Without a recovery file, or while writing it fails, the copy is off and editing goes on.
+// A safe point costs what changed since the last: the rows written since its mark are
+// compared, taken and handed on, and the file's check is made only when it is written.
 #pragma once
 
 #include <chrono>
@@ -26,7 +28,7 @@ class RecoveryKeeper {
   explicit RecoveryKeeper(Clock clock = std::chrono::steady_clock::now) : clock_(std::move(clock)) {}
 
   // The file to keep; it must outlive the keeper. None: the copy is off.
-  void Attach(RecoverySlot* slot) { slot_ = slot; }
+  void Attach(RecoverySlot* slot);
   RecoverySlot* Slot() const { return slot_; }
   // A recovery file is kept and its last write went through.
   bool On() const { return slot_ != nullptr && !writeFailed_; }
@@ -51,14 +53,25 @@ class RecoveryKeeper {
  private:
   enum class Saved { kNotStarted, kAsScreen, kNever };
 
+  // Brings the design up to `video`, its cursor and origin; true when any of it changed.
+  bool TakeDesign(const Video& video, const std::string& fileName, std::int16_t screenNumber);
+  // Row y-1 of the design is new: whether it differs from the saved screen.
+  void CompareWithSaved(int row);
+  void Keep();
+
   Clock clock_;
   RecoverySlot* slot_ = nullptr;
   Saved saved_ = Saved::kNotStarted;
   CellBytes savedCells_{};
-  // The design at the last safe point where it showed, with its cursor and origin.
+  CellRows unsavedRows_;  // rows where the design differs from the saved screen
+  // The design at the last safe point where it showed, with its cursor and origin, and
+  // the mark of the video it was taken from.
   RecoveryRecord design_;
-  // What the recovery file is to hold; armed once there is something to keep.
-  RecoveryRecord kept_;
+  const Video* designVideo_ = nullptr;
+  WriteMark designMark_ = 0;
+  // What changed in the design since the slot last kept it.
+  CellRows rowsToKeep_ = kAllCellRows;
+  bool changedSinceKept_ = false;
   bool armed_ = false;
   bool pending_ = false;  // armed but not yet written
   bool fileWritten_ = false;

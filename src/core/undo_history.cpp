@@ -1,6 +1,8 @@
 // Steps as runs of changed cells.
 #include "core/undo_history.h"
 
+#include <bit>
+
 namespace vorlay {
 
 namespace {
@@ -20,24 +22,39 @@ UndoHistory::Moment UndoHistory::MomentOf(const Video& video, std::uint8_t curre
 
 void UndoHistory::Begin(const Video& video, std::uint8_t currentAttr) {
   before_ = video.Bytes();
+  beforeVideo_ = &video;
+  beforeMark_ = video.Mark();
   beforeMoment_ = MomentOf(video, currentAttr);
   open_ = true;
+}
+
+// The runs of cells that differ between before and after within bytes [from, to).
+void UndoHistory::AppendRuns(const CellBytes& before, const CellBytes& after, int from, int to,
+                             std::vector<std::uint8_t>& runs) {
+  for (int cell = from; cell < to; cell += 2) {
+    if (before[cell] == after[cell] && before[cell + 1] == after[cell + 1]) continue;
+    int end = cell + 2;
+    while (end < to && (before[end] != after[end] || before[end + 1] != after[end + 1])) end += 2;
+    PutShort(runs, cell);
+    PutShort(runs, end - cell);
+    runs.insert(runs.end(), before.begin() + cell, before.begin() + end);
+    runs.insert(runs.end(), after.begin() + cell, after.begin() + end);
+    cell = end - 2;
+  }
 }
 
 void UndoHistory::Commit(const Video& video, std::uint8_t currentAttr) {
   if (!open_) return;
   open_ = false;
-  const CellBytes& after = video.Bytes();
+  // Only rows written since the command began can differ; a run may go on into the next
+  // row when that was written too.
+  std::uint32_t written = &video == beforeVideo_ ? video.RowsWrittenSince(beforeMark_) : (1U << kScreenRows) - 1;
   std::vector<std::uint8_t> runs;
-  for (int cell = 0; cell < kScreenBytes; cell += 2) {
-    if (before_[cell] == after[cell] && before_[cell + 1] == after[cell + 1]) continue;
-    int end = cell + 2;
-    while (end < kScreenBytes && (before_[end] != after[end] || before_[end + 1] != after[end + 1])) end += 2;
-    PutShort(runs, cell);
-    PutShort(runs, end - cell);
-    runs.insert(runs.end(), before_.begin() + cell, before_.begin() + end);
-    runs.insert(runs.end(), after.begin() + cell, after.begin() + end);
-    cell = end - 2;
+  while (written != 0) {
+    const int first = std::countr_zero(written);
+    const int end = first + std::countr_one(written >> first);
+    AppendRuns(before_, video.Bytes(), first * kRowBytes, end * kRowBytes, runs);
+    written &= ~0U << end;  // end is at most 25
   }
   if (runs.empty()) return;
   while (steps_.size() > done_) {

@@ -1,7 +1,8 @@
 // Undo and redo of whole commands. A step is found by comparing the screen as a command
-// began with the screen as it ended: the runs of cells that changed, each with its bytes
-// before and after, and the cursor and current attribute on both sides. Nothing else is
-// kept, so an undo puts back every cell and the cursor and never touches a file.
+// began with the screen as it ended, in the rows written meanwhile: the runs of cells that
+// changed, each with its bytes before and after, and the cursor and current attribute on
+// both sides. Nothing else is kept, so an undo puts back every cell and the cursor and
+// never touches a file.
 //
 // Memory: steps are kept while their bytes stay within the budget, oldest dropped first.
 // The largest step, a change of every cell, takes kLargestStepBytes, so the budget always
@@ -61,7 +62,11 @@ class UndoHistory {
   std::size_t Bytes() const { return bytes_; }
 
  private:
+  static constexpr int kRowBytes = kScreenColumns * 2;
+
   static Moment MomentOf(const Video& video, std::uint8_t currentAttr);
+  static void AppendRuns(const CellBytes& before, const CellBytes& after, int from, int to,
+                         std::vector<std::uint8_t>& runs);
   static void Apply(const Step& step, bool forward, Video& video, std::uint8_t& currentAttr);
   static std::size_t StepBytes(const Step& step) { return sizeof(Step) + step.runs.capacity(); }
 
@@ -71,6 +76,8 @@ class UndoHistory {
   std::size_t bytes_ = 0;
   bool open_ = false;
   CellBytes before_{};
+  const Video* beforeVideo_ = nullptr;
+  WriteMark beforeMark_ = 0;
   Moment beforeMoment_;
 };
 

@@ -2,8 +2,10 @@
 #include "files/recovery_record.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstring>
+
+#include "files/crc32.h"
 
 namespace vorlay {
 
@@ -11,8 +13,8 @@ namespace {
 
 constexpr char kMagic[8] = {'V', 'O', 'R', 'L', 'A', 'Y', 'R', 'C'};
 
-void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+void Put(std::span<std::uint8_t> out, std::size_t at, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 std::uint64_t Get(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
@@ -21,73 +23,42 @@ std::uint64_t Get(std::span<const std::uint8_t> bytes, std::size_t at, int count
   return value;
 }
 
-// CRC-32 as zlib and PNG have it (reflected, polynomial EDB88320h), of our own: a build
-// without zlib (the browser's) has it too. The record is taken at every key, so it goes
-// eight bytes a step (slicing by eight): table k gives the CRC of a byte followed by k zero
-// bytes. The tables are made when first needed, not stored: their 8 KB hardly compress,
-// and would be an eighth of the browser's module.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-
-CrcTables BuildCrcTables() {
-  CrcTables tables{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int bit = 0; bit < 8; ++bit) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    tables[0][n] = c;
-  }
-  for (std::size_t k = 1; k < 8; ++k) {
-    for (std::size_t n = 0; n < 256; ++n) {
-      tables[k][n] = (tables[k - 1][n] >> 8) ^ tables[0][tables[k - 1][n] & 0xFF];
-    }
-  }
-  return tables;
-}
-
-const CrcTables& Tables() {
-  static const CrcTables tables = BuildCrcTables();
-  return tables;
-}
-
-std::uint32_t LittleEndian32(const std::uint8_t* bytes) {
-  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
-std::uint32_t Crc(std::span<const std::uint8_t> bytes) {
-  const CrcTables& t = Tables();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    const std::uint32_t one = LittleEndian32(&bytes[i]) ^ crc;
-    const std::uint32_t two = LittleEndian32(&bytes[i + 4]);
-    crc = t[7][one & 0xFF] ^ t[6][(one >> 8) & 0xFF] ^ t[5][(one >> 16) & 0xFF] ^ t[4][one >> 24] ^
-          t[3][two & 0xFF] ^ t[2][(two >> 8) & 0xFF] ^ t[1][(two >> 16) & 0xFF] ^ t[0][two >> 24];
-  }
-  for (; i < bytes.size(); ++i) crc = t[0][(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
-  return ~crc;
-}
-
 RecoveryDecoded Problem(std::string text) { return {std::nullopt, std::move(text)}; }
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodeRecovery(const RecoveryRecord& record) {
+  std::vector<std::uint8_t> out(kMaxRecoveryBytes);
+  out.resize(EncodeRecoveryInto(record, kAllCellRows, out));
+  SealRecovery(out);
+  return out;
+}
+
+std::size_t EncodeRecoveryInto(const RecoveryRecord& record, const CellRows& rows, std::span<std::uint8_t> out) {
   const std::size_t nameLength = std::min(record.fileName.size(), kMaxRecoveryName);
   const std::size_t total = kRecoveryHeaderBytes + kScreenBytes + nameLength + 4;
-  std::vector<std::uint8_t> out(kMagic, kMagic + sizeof kMagic);
-  out.reserve(total);
-  Put(out, kRecoveryFormat, 2);
-  Put(out, total, 4);
-  Put(out, static_cast<std::uint16_t>(record.cursorX), 2);
-  Put(out, static_cast<std::uint16_t>(record.cursorY), 2);
-  Put(out, static_cast<std::uint16_t>(record.screenNumber), 2);
-  Put(out, nameLength, 2);
-  Put(out, static_cast<std::uint64_t>(record.keptAt), 8);
-  Put(out, static_cast<std::uint32_t>(record.processId), 4);
-  out.insert(out.end(), record.cells.begin(), record.cells.end());
-  out.insert(out.end(), record.fileName.begin(), record.fileName.begin() + static_cast<std::ptrdiff_t>(nameLength));
-  Put(out, Crc(out), 4);
-  return out;
+  std::copy_n(kMagic, sizeof kMagic, out.begin());
+  Put(out, 8, kRecoveryFormat, 2);
+  Put(out, 10, total, 4);
+  Put(out, 14, static_cast<std::uint16_t>(record.cursorX), 2);
+  Put(out, 16, static_cast<std::uint16_t>(record.cursorY), 2);
+  Put(out, 18, static_cast<std::uint16_t>(record.screenNumber), 2);
+  Put(out, 20, nameLength, 2);
+  Put(out, 22, static_cast<std::uint64_t>(record.keptAt), 8);
+  Put(out, 30, static_cast<std::uint32_t>(record.processId), 4);
+  constexpr std::size_t kRowBytes = kScreenColumns * 2;
+  for (unsigned long left = rows.to_ulong(); left != 0; left &= left - 1) {
+    const auto at = static_cast<std::size_t>(std::countr_zero(left)) * kRowBytes;
+    std::copy_n(record.cells.begin() + static_cast<std::ptrdiff_t>(at), kRowBytes, out.begin() + static_cast<std::ptrdiff_t>(kRecoveryHeaderBytes + at));
+  }
+  std::copy_n(record.fileName.begin(), nameLength, out.begin() + kRecoveryHeaderBytes + kScreenBytes);
+  return total;
+}
+
+void SealRecovery(std::span<std::uint8_t> bytes) noexcept {
+  const std::size_t body = bytes.size() - 4;
+  const std::uint32_t crc = Crc32(bytes.first(body));
+  for (std::size_t i = 0; i < 4; ++i) bytes[body + i] = static_cast<std::uint8_t>(crc >> (8 * i));
 }
 
 RecoveryDecoded DecodeRecovery(std::span<const std::uint8_t> bytes) {
@@ -109,7 +80,7 @@ RecoveryDecoded DecodeRecovery(std::span<const std::uint8_t> bytes) {
   }
   const std::uint64_t nameLength = total < kRecoveryHeaderBytes ? 0 : Get(bytes, 20, 2);
   if (total != kRecoveryHeaderBytes + kScreenBytes + nameLength + 4 ||
-      Crc(bytes.first(static_cast<std::size_t>(total - 4))) != Get(bytes, static_cast<std::size_t>(total - 4), 4)) {
+      Crc32(bytes.first(static_cast<std::size_t>(total - 4))) != Get(bytes, static_cast<std::size_t>(total - 4), 4)) {
     return Problem("it is damaged (its contents do not match their check)");
   }
   RecoveryRecord record;

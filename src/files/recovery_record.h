@@ -6,6 +6,7 @@
 // of everything before it (4).
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,18 @@ inline constexpr std::size_t kMaxRecoveryBytes = kRecoveryHeaderBytes + kScreenB
 
 // A name longer than kMaxRecoveryName is cut there (no screen file has one so long).
 std::vector<std::uint8_t> EncodeRecovery(const RecoveryRecord& record);
+
+// Rows of the cells, bit y-1 for row y.
+using CellRows = std::bitset<kScreenRows>;
+inline constexpr CellRows kAllCellRows{(1ULL << kScreenRows) - 1};
+
+// The same into `out` (room for kMaxRecoveryBytes) over an earlier encoding: of the cells
+// only `rows` are written, the others are taken to be there already, and the check is
+// left to SealRecovery. Returns the length of the whole file.
+std::size_t EncodeRecoveryInto(const RecoveryRecord& record, const CellRows& rows, std::span<std::uint8_t> out);
+// Puts the check over the bytes before the last four into those four; async-signal-safe,
+// so that a copy kept current at every key is checked only when it is written.
+void SealRecovery(std::span<std::uint8_t> bytes) noexcept;
 
 // The record, or why the bytes are none: a clear line for the user.
 struct RecoveryDecoded {

@@ -39,7 +39,7 @@ RecoverySlot::RecoverySlot(std::string directory, std::string id, ProcessLock lo
     : directory_(std::move(directory)),
       id_(std::move(id)),
       lock_(std::move(lock)),
-      standby_(directory_ + "/" + id_ + kRecoverySuffix, kMaxRecoveryBytes) {}
+      standby_(directory_ + "/" + id_ + kRecoverySuffix, kMaxRecoveryBytes, SealRecovery) {}
 
 std::unique_ptr<RecoverySlot> RecoverySlot::Open(const std::string& directory) {
   // Unsaved work is the user's alone: a directory made here is theirs only.
@@ -50,7 +50,13 @@ std::unique_ptr<RecoverySlot> RecoverySlot::Open(const std::string& directory) {
   return std::unique_ptr<RecoverySlot>(new RecoverySlot(directory, id, std::move(*lock)));
 }
 
-void RecoverySlot::Keep(const RecoveryRecord& record) { standby_.Arm(EncodeRecovery(record)); }
+// The spare buffer holds the record before last: it takes the rows changed since then.
+void RecoverySlot::Keep(const RecoveryRecord& record, const CellRows& changedRows) {
+  const CellRows rows = changedRows | spareLacks_;
+  standby_.Arm([&](std::span<std::uint8_t> buffer) { return EncodeRecoveryInto(record, rows, buffer); });
+  spareLacks_ = newestLacks_ | changedRows;
+  newestLacks_.reset();
+}
 
 void RecoverySlot::Forget() {
   standby_.Disarm();

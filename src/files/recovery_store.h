@@ -32,7 +32,8 @@ class RecoverySlot {
   StandbyFile& Standby() { return standby_; }
 
   // The record the next write writes, from the program or a signal handler.
-  void Keep(const RecoveryRecord& record);
+  // `changedRows`: the rows of its cells that may differ from the record kept before.
+  void Keep(const RecoveryRecord& record, const CellRows& changedRows = kAllCellRows);
   dos::Error Write() { return standby_.Write(); }
   // Nothing is unsaved: the file goes, the lock stays.
   void Forget();
@@ -45,6 +46,10 @@ class RecoverySlot {
   std::string id_;
   ProcessLock lock_;
   StandbyFile standby_;
+  // The rows of cells each standby buffer lacks of the record last kept: the spare those
+  // that record changed, and either all of them until it has held a record.
+  CellRows spareLacks_ = kAllCellRows;
+  CellRows newestLacks_ = kAllCellRows;
 };
 
 // A recovery file left by a process that has ended, claimed (its lock held) so that no

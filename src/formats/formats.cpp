@@ -157,7 +157,9 @@ ExportResult Export(Format format, std::span<const Record> records, const Export
   return result;
 }
 
-ImportResult Import(Format format, std::span<const std::uint8_t> bytes) {
+namespace {
+
+ImportResult ImportAs(Format format, std::span<const std::uint8_t> bytes) {
   switch (format) {
     case Format::kAnsi:
       return ImportAnsi(bytes);
@@ -175,6 +177,16 @@ ImportResult Import(Format format, std::span<const std::uint8_t> bytes) {
       break;
   }
   return ImportError("is a " + std::string(InfoOf(format).name) + " file, which can only be written");
+}
+
+}  // namespace
+
+ImportResult Import(Format format, std::span<const std::uint8_t> bytes) {
+  ImportResult result = ImportAs(format, bytes);
+  // XBin's header says it for itself; any other file through its SAUCE, if it has one.
+  if (!result.ok() || result.ice) return result;
+  if (const std::optional<Sauce> sauce = SplitSauce(bytes).sauce) result.ice = (sauce->tFlags & kSauceIceFlag) != 0;
+  return result;
 }
 
 }  // namespace vorlay::formats

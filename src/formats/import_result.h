@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct ImportResult {
   std::vector<Record> records;     // one or more screens; empty when `error` is set
   std::string error;               // what is wrong with the input, for "FILE: <error>"
   std::vector<std::string> notes;  // what was read but not kept, e.g. a palette of its own
+  // What the input says attribute bit 7 is (SAUCE's flag, XBin's): a bright background
+  // (iCE colours) or blink; none where it says nothing.
+  std::optional<bool> ice;
 
   bool ok() const { return error.empty(); }
 };

@@ -126,7 +126,8 @@ ImportResult ImportXBin(std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> cells(std::size_t{header.height} * kRowBytes);
   if (const std::string error = ReadCells(bytes, header, at, cells); !error.empty()) return ImportError(error);
   ImportResult result = ImportRawCells(cells);
-  if (header.flags & kNonBlinkFlag) notes.push_back("uses iCE colours: attribute bit 7 is a bright background");
+  result.ice = (header.flags & kNonBlinkFlag) != 0;
+  if (*result.ice) notes.push_back("uses iCE colours: attribute bit 7 is a bright background");
   result.notes = std::move(notes);
   return result;
 }

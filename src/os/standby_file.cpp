@@ -48,36 +48,34 @@ int WriteBesideAndRename(const char* path, const char* temp, const char* directo
 
 }  // namespace
 
-StandbyFile::StandbyFile(const std::string& path, std::size_t capacity)
+StandbyFile::StandbyFile(const std::string& path, std::size_t capacity, Seal seal)
     : path_(path),
       temp_(path + ".tmp"),
       signalTemp_(path + ".sig"),
-      directory_(path.find('/') == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(path.rfind('/'), 1))) {
+      directory_(path.find('/') == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(path.rfind('/'), 1))),
+      seal_(seal) {
   for (Buffer& buffer : buffers_) buffer.bytes.resize(capacity);
 }
 
-void StandbyFile::Arm(std::span<const std::uint8_t> bytes) {
-  const int spare = armed_.load() == 0 ? 1 : 0;
-  Buffer& buffer = buffers_[spare];
-  buffer.size = std::min(bytes.size(), buffer.bytes.size());
-  std::copy_n(bytes.begin(), buffer.size, buffer.bytes.begin());
-  armed_.store(spare);
+const StandbyFile::Buffer* StandbyFile::Sealed() noexcept {
+  const int armed = armed_.load();
+  if (armed < 0) return nullptr;
+  Buffer& buffer = buffers_[armed];
+  if (seal_ != nullptr) seal_(std::span(buffer.bytes.data(), buffer.size));
+  return &buffer;
 }
 
 dos::Error StandbyFile::Write() {
-  const int armed = armed_.load();
-  if (armed < 0) return dos::kOk;
-  const Buffer& buffer = buffers_[armed];
-  const int error = WriteBesideAndRename(path_.c_str(), temp_.c_str(), directory_.c_str(), buffer.bytes.data(), buffer.size);
+  const Buffer* buffer = Sealed();
+  if (buffer == nullptr) return dos::kOk;
+  const int error = WriteBesideAndRename(path_.c_str(), temp_.c_str(), directory_.c_str(), buffer->bytes.data(), buffer->size);
   return error == 0 ? dos::kOk : dos::FromErrno(error);
 }
 
 void StandbyFile::WriteFromSignal() noexcept {
   const int savedErrno = errno;
-  const int armed = armed_.load();
-  if (armed >= 0) {
-    const Buffer& buffer = buffers_[armed];
-    WriteBesideAndRename(path_.c_str(), signalTemp_.c_str(), directory_.c_str(), buffer.bytes.data(), buffer.size);
+  if (const Buffer* buffer = Sealed()) {
+    WriteBesideAndRename(path_.c_str(), signalTemp_.c_str(), directory_.c_str(), buffer->bytes.data(), buffer->size);
   }
   errno = savedErrno;
 }

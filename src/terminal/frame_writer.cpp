@@ -10,9 +10,13 @@
 #include <cstring>
 #include <utility>
 
+#include "terminal/palette_colours.h"
+
 namespace vorlay {
 
 namespace {
+
+constexpr bool LittleEndian() { return std::endian::native == std::endian::little; }
 
 std::uint64_t FourCells(const std::uint8_t* bytes) {
   std::uint64_t word;
@@ -22,14 +26,20 @@ std::uint64_t FourCells(const std::uint8_t* bytes) {
 
 }  // namespace
 
-// The look of every attribute, plain and highlighted, decided here once: its pen, whether
-// it hides its glyph, and what a blank in it shows. A highlighted cell is its own look in
-// reverse video (an invisible one a reversed blank). Everything after reads this table.
 FrameWriter::FrameWriter(TerminalCaps caps, Palette palette)
-    : caps_(std::move(caps)), moves_(caps_), penChanges_(caps_), palette_(palette) {
+    : caps_(WithPaletteColours(std::move(caps), palette)), moves_(caps_), penChanges_(caps_), palette_(palette) {
+  DecideLooks(false);
+}
+
+// The look of every attribute, plain and highlighted, decided here once for what bit 7
+// shows: its pen, whether it hides its glyph, and what a blank in it shows. A highlighted
+// cell is its own look in reverse video (an invisible one a reversed blank). Everything
+// after reads this table.
+void FrameWriter::DecideLooks(bool ice) {
+  ice_ = ice;
   for (int lit = 0; lit < 2; ++lit) {
     for (int attr = 0; attr < 256; ++attr) {
-      const CellStyle style = StyleForAttr(static_cast<std::uint8_t>(attr), palette);
+      const CellStyle style = StyleForAttr(static_cast<std::uint8_t>(attr), palette_, ice);
       Look& look = looks_[lit][attr];
       look.pen = PenOf(style);
       look.pen.reverse = look.pen.reverse != (lit == 1);
@@ -64,11 +74,19 @@ const std::string& FrameWriter::Frame(const Video& video, const Presentation& ex
   columns_ = columns;
   rows_ = rows;
   messageColumns_ = messageRows_ = 0;
+  // What bit 7 shows changes the look of half the attributes: everything is drawn afresh.
+  if (video.IceColours() != ice_) {
+    DecideLooks(video.IceColours());
+    ForgetScreen();
+  }
   Relight(extras.highlight);
   if (!valid_) Begin(video);
-  for (int y = 1; y <= kScreenRows; ++y) {
-    if (RowToDraw(video, y)) DrawRow(video, y);
+  // An erase to the end of the screen takes the rows below along: those are compared
+  // again and found drawn.
+  for (std::uint32_t toDraw = RowsToDraw(video); toDraw != 0; toDraw &= toDraw - 1) {
+    DrawRow(video, std::countr_zero(toDraw) + 1);
   }
+  drawnMark_ = video.Mark();
   if (extras.infoRow && rows_ >= kInfoRow) DrawInfoRow(*extras.infoRow, video.CursorX(), video.CursorY());
   if (video.CursorY() <= kScreenRows) MoveTo(video.CursorX(), video.CursorY(), false);
   return out_;
@@ -86,9 +104,9 @@ void FrameWriter::Relight(const std::optional<CellRect>& highlight) {
 }
 
 // The one test of which rows a frame compares with the shadow: a row written to since it
-// was drawn, or one marked to be compared again whatever its version.
-bool FrameWriter::RowToDraw(const Video& video, int y) const {
-  return video.RowVersion(y) != drawnVersion_[y - 1] || (recheck_.any() && recheck_[y - 1]);
+// was drawn, or one marked to be compared again whatever its version. Bit y-1 for row y.
+std::uint32_t FrameWriter::RowsToDraw(const Video& video) const {
+  return video.RowsWrittenSince(drawnMark_) | static_cast<std::uint32_t>(recheck_.to_ulong() & ((1UL << kScreenRows) - 1));
 }
 
 // Clears the terminal. Where erasing paints the current background (or in monochrome,
@@ -137,14 +155,14 @@ void FrameWriter::Begin(const Video& video) {
 int FrameWriter::EraseBackground(const CellBytes& cells) const {
   const int console = LookOf(kConsoleAttr, false).pen.bg;
   if (columns_ != kScreenColumns || rows_ != kScreenRows) return console;
-  std::array<int, 9> blanks{};  // by background, -1 to 7
+  std::array<int, 17> blanks{};  // by background, -1 to 15
   for (int y = 1; y <= kScreenRows; ++y) {
     for (int x = 1; x <= kScreenColumns; ++x) {
       if (ErasableAt(cells, x, y)) ++blanks[BlankBackgroundAt(cells, x, y) + 1];
     }
   }
   int best = console;
-  for (int bg = -1; bg < 8; ++bg) {
+  for (int bg = -1; bg < 16; ++bg) {
     if (blanks[bg + 1] > blanks[best + 1]) best = bg;
   }
   return best;
@@ -182,16 +200,22 @@ int FrameWriter::ChangedCells(const std::uint8_t* row, int y, Changes& changed) 
     }
     return count;
   }
-  // Eight cells at a time; a cell that differs has bits set in its 16-bit lane.
+  // Eight cells at a time; a cell that differs has bits set in its 16-bit lane, and only
+  // those lanes are visited, in screen order.
+  auto compareLanes = [&](std::uint64_t differ, int x) {
+    while (differ != 0) {
+      const int cell = LittleEndian() ? std::countr_zero(differ) / 16 : std::countl_zero(differ) / 16;
+      differ &= ~(std::uint64_t{0xFFFF} << (16 * (LittleEndian() ? cell : 3 - cell)));
+      compare(x + cell);
+    }
+  };
   for (int x = 1; x <= kScreenColumns; x += 8) {
     const int at = 2 * (x - 1);
     const std::uint64_t first = FourCells(&row[at]) ^ FourCells(&shown_[start + at]);
     const std::uint64_t second = FourCells(&row[at + 8]) ^ FourCells(&shown_[start + at + 8]);
     if ((first | second) == 0) continue;
-    for (int cell = 0; cell < 8; ++cell) {
-      const int lane = std::endian::native == std::endian::little ? cell % 4 : 3 - cell % 4;
-      if ((((cell < 4 ? first : second) >> (16 * lane)) & 0xFFFF) != 0) compare(x + cell);
-    }
+    compareLanes(first, x);
+    compareLanes(second, x + 4);
   }
   return count;
 }
@@ -201,7 +225,6 @@ void FrameWriter::DrawRow(const Video& video, int y) {
   Changes changed;
   const int count = ChangedCells(&cells[CellOffset(1, y)], y, changed);
   recheck_[y - 1] = false;
-  drawnVersion_[y - 1] = video.RowVersion(y);
   for (int i = 0; i < count;) {
     const int offset = CellOffset(changed[i], y);
     const int next = ErasableAt(cells, changed[i], y) ? TryErase(video, y, changed, count, i) : i;
@@ -279,7 +302,6 @@ int FrameWriter::TryErase(const Video& video, int y, const Changes& changed, int
     for (int below = y + 1; below <= kScreenRows; ++below) {
       Show(cells, below, 1, kScreenColumns);
       recheck_[below - 1] = false;
-      drawnVersion_[below - 1] = video.RowVersion(below);
     }
     if (rows_ >= kInfoRow) ShowBlankRow(kInfoRow, bg);  // erased with the rest
   } else if (toLineEnd) {

@@ -4,9 +4,10 @@
 // were drawn are compared with the shadow, so a frame costs what changed; changed cells
 // go out in screen order with the cheapest cursor moves, pen changes and erasing the
 // terminal offers. Pure: the terminal's strings come in as TerminalCaps.
-// Two decisions have one place each: which rows a frame compares (RowToDraw, which a
+// Two decisions have one place each: which rows a frame compares (RowsToDraw, which a
 // moved highlight reaches through Relight), and how a cell looks (LookOf, by its
-// attribute and whether the highlight covers it, from the table the constructor fills).
+// attribute and whether the highlight covers it, from the table DecideLooks fills for what
+// the video's attribute bit 7 shows).
 // The shadow keeps both what a cell holds and whether it was shown highlighted.
 #pragma once
 
@@ -61,9 +62,10 @@ class FrameWriter : private Reprinter {
   int Size(int y, int fromX, int toX, int limit) const override;
   void Append(std::string& out, int y, int fromX, int toX) const override;
 
+  void DecideLooks(bool ice);
   void ForgetScreen();
   void Relight(const std::optional<CellRect>& highlight);
-  bool RowToDraw(const Video& video, int y) const;
+  std::uint32_t RowsToDraw(const Video& video) const;
   void Begin(const Video& video);
   int EraseBackground(const CellBytes& cells) const;
   int ChangedCells(const std::uint8_t* row, int y, Changes& changed);
@@ -110,7 +112,8 @@ class FrameWriter : private Reprinter {
   PenChanges penChanges_;
   Palette palette_;
   std::array<std::array<Look, 256>, 2> looks_;  // by highlight (0 plain, 1 lit), then attribute
-  std::array<int, 9> blankAttr_;  // an attribute whose blank shows each background (-1 to 7), or -1
+  bool ice_ = false;  // the looks are those of iCE colours
+  std::array<int, 17> blankAttr_;  // an attribute whose blank shows each background (-1 to 15), or -1
   std::string out_;
 
   // The terminal's state as far as it is known.
@@ -122,7 +125,7 @@ class FrameWriter : private Reprinter {
   std::array<int, kShadowRows> unknownInRow_{};
   std::bitset<kDesignCells> lit_;  // cells shown highlighted
   std::array<int, kScreenRows> litInRow_{};
-  std::array<std::uint64_t, kScreenRows> drawnVersion_{};
+  WriteMark drawnMark_ = 0;  // every row was drawn as the buffer was at this mark
   std::bitset<kShadowRows> recheck_;  // rows to compare whatever their version
   int outsideBackground_ = -1;  // what the terminal beyond the 80x25 screen was cleared to
   std::optional<Pen> pen_;

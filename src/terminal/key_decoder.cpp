@@ -1,5 +1,5 @@
 // The key decoder's state machine: ground, ESC seen, inside a CSI / SS3 / Linux console
-// function-key sequence, or inside a UTF-8 character. Every byte either completes a
+// function-key sequence, inside a UTF-8 character, or among an X10 mouse report's bytes. Every byte either completes a
 // key, extends the prefix, or drops it; timing only matters while a prefix is pending.
 #include "terminal/key_decoder.h"
 
@@ -35,6 +35,7 @@ DecodeStep KeyDecoder::Feed(std::uint8_t byte) {
     case State::kSs3:
     case State::kLinuxFunction: return InSequence(byte);
     case State::kUtf8: return InUtf8(byte);
+    case State::kX10Mouse: return InX10Mouse();
   }
   return Nothing();
 }
@@ -50,11 +51,19 @@ DecodeStep KeyDecoder::FeedNamedKey(std::string_view name) {
 DecodeStep KeyDecoder::Idle(int ms) {
   if (state_ == State::kGround) return Nothing();
   quietMs_ += std::max(ms, 0);
-  return quietMs_ >= escDelayMs_ ? Settle() : NeedMore();
+  return quietMs_ >= SettleAfterMs() ? Settle() : NeedMore();
 }
 
 int KeyDecoder::MsUntilSettled() const {
-  return state_ == State::kGround ? 0 : std::max(escDelayMs_ - quietMs_, 0);
+  return state_ == State::kGround ? 0 : std::max(SettleAfterMs() - quietMs_, 0);
+}
+
+// A lone Esc, ESC [ or ESC O, and a part of a character, may be keys typed by hand; the
+// rest is a sequence under way, which only a slow link holds up.
+int KeyDecoder::SettleAfterMs() const {
+  const bool underWay = (state_ == State::kCsi || state_ == State::kSs3 || state_ == State::kLinuxFunction) &&
+                        sequenceLength_ > 1;
+  return underWay || state_ == State::kX10Mouse ? std::max(kTornSequenceMs, escDelayMs_) : escDelayMs_;
 }
 
 DecodeStep KeyDecoder::FromGround(std::uint8_t byte) {
@@ -89,6 +98,12 @@ DecodeStep KeyDecoder::InSequence(std::uint8_t byte) {
   if (state_ == State::kCsi && sequenceLength_ == 1 && byte == '[') {
     state_ = State::kLinuxFunction;  // the Linux console's F1-F5: ESC [ [ A ... E
     Append(byte);
+    return NeedMore();
+  }
+  if (state_ == State::kCsi && sequenceLength_ == 1 && byte == 'M') {
+    Reset();
+    state_ = State::kX10Mouse;  // button, column and row follow as raw bytes
+    x10BytesLeft_ = 3;
     return NeedMore();
   }
   if (IsFinalByte(byte) || (state_ == State::kCsi && byte == '$')) {  // rxvt ends shifted keys in $
@@ -149,6 +164,11 @@ DecodeStep KeyDecoder::InUtf8(std::uint8_t byte) {
   return typed && *typed >= code::kSpace ? Yield(Key::Char(*typed)) : Nothing();
 }
 
+DecodeStep KeyDecoder::InX10Mouse() {
+  if (--x10BytesLeft_ > 0) return NeedMore();
+  return Reset();
+}
+
 DecodeStep KeyDecoder::Settle() {
   const State state = state_;
   const std::optional<Key> alt =
@@ -174,6 +194,7 @@ DecodeStep KeyDecoder::Reset() {
   nextLow_ = 0x80;
   nextHigh_ = 0xBF;
   utf8AfterEsc_ = false;
+  x10BytesLeft_ = 0;
   return Nothing();
 }
 

@@ -1,7 +1,10 @@
-// Decoding terminal input into PC keys. The decoder is fed bytes, keys the terminal
-// library already decoded (by name), and the time that passed without input; each step
-// yields a key, "need more", or nothing. It knows nothing of any terminal library.
-// Invalid UTF-8 and unknown sequences are dropped whole, never passed on as characters.
+// Decoding terminal input into PC keys and pointer events. The decoder is fed bytes, keys
+// the terminal library already decoded (by name), and the time that passed without input;
+// each step yields a key, "need more", or nothing. It knows nothing of any terminal library.
+// Invalid UTF-8 and unknown sequences are dropped whole, never passed on as characters: a
+// sequence that has begun its parameters waits long for the rest (a slow link may tear a
+// mouse report in two), and the three raw bytes of an old-style (X10) mouse report go
+// with their "ESC [ M".
 #pragma once
 
 #include <array>
@@ -14,6 +17,8 @@ namespace vorlay {
 
 // How long a lone Esc waits for the rest of a sequence or an Alt key.
 inline constexpr int kDefaultEscDelayMs = 25;
+// How long a sequence that has begun its parameters waits for the rest.
+inline constexpr int kTornSequenceMs = 1000;
 
 struct DecodeStep {
   enum class Kind { kNeedMore, kKey, kNothing };
@@ -27,8 +32,9 @@ class KeyDecoder {
 
   DecodeStep Feed(std::uint8_t byte);
   DecodeStep FeedNamedKey(std::string_view name);
-  // `ms` more milliseconds passed with no input; a prefix that waited the whole Esc
-  // delay is settled (a lone Esc becomes the Esc key, a partial sequence is dropped).
+  // `ms` more milliseconds passed with no input; a prefix that waited long enough is
+  // settled (a lone Esc after the Esc delay becomes the Esc key, a partial sequence is
+  // dropped).
   DecodeStep Idle(int ms);
 
   // True while a prefix waits for more input; a key may have been yielded meanwhile.
@@ -37,12 +43,14 @@ class KeyDecoder {
   int MsUntilSettled() const;
 
  private:
-  enum class State { kGround, kEsc, kCsi, kSs3, kLinuxFunction, kUtf8 };
+  enum class State { kGround, kEsc, kCsi, kSs3, kLinuxFunction, kUtf8, kX10Mouse };
 
   DecodeStep FromGround(std::uint8_t byte);
   DecodeStep AfterEsc(std::uint8_t byte);
   DecodeStep InSequence(std::uint8_t byte);
   DecodeStep InUtf8(std::uint8_t byte);
+  DecodeStep InX10Mouse();
+  int SettleAfterMs() const;
   DecodeStep StartUtf8(std::uint8_t lead, bool afterEsc);
   DecodeStep StartSequence(State state, std::uint8_t introducer);
   void Append(std::uint8_t byte);
@@ -65,6 +73,7 @@ class KeyDecoder {
   std::uint8_t nextLow_ = 0x80;
   std::uint8_t nextHigh_ = 0xBF;
   bool utf8AfterEsc_ = false;
+  int x10BytesLeft_ = 0;
 };
 
 }  // namespace vorlay

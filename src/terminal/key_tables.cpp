@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
+#include "cells/video.h"
 
 namespace vorlay {
 
@@ -78,6 +80,22 @@ constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
     30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
+// Button codes of a mouse report: the low two bits name the button (3: none), 4, 8 and 16
+// are Shift, Alt and Ctrl, 32 a move, 64 and 128 the wheel and the buttons past the third.
+constexpr int kModifierBits = 4 | 8 | 16;
+constexpr int kMotionBit = 32;
+
+// One number of a report and the byte after it; none for anything but 1-4 digits.
+std::optional<int> ReportNumber(std::string_view& rest, char end) {
+  int value = 0;
+  const auto [stop, fault] = std::from_chars(rest.data(), rest.data() + std::min<std::size_t>(rest.size(), 4), value);
+  if (fault != std::errc() || stop == rest.data() || stop == rest.data() + rest.size() || *stop != end) {
+    return std::nullopt;
+  }
+  rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()) + 1);
+  return value;
+}
+
 template <std::size_t N>
 std::optional<Key> Find(const std::array<NamedKey, N>& table, std::string_view name) {
   const auto* found = std::find_if(table.begin(), table.end(),
@@ -98,7 +116,26 @@ std::optional<Key> KeyForControlByte(std::uint8_t byte) {
 }
 
 std::optional<Key> KeyForEscapeSequence(std::string_view afterEsc) {
+  if (afterEsc.starts_with("[<")) return KeyForMouseReport(afterEsc);
   return Find(kEscapeSequences, afterEsc);
+}
+
+std::optional<Key> KeyForMouseReport(std::string_view afterEsc) {
+  if (!afterEsc.starts_with("[<") || afterEsc.size() < 3) return std::nullopt;
+  const char final = afterEsc.back();
+  if (final != 'M' && final != 'm') return std::nullopt;
+  std::string_view rest = afterEsc.substr(2);
+  const std::optional<int> button = ReportNumber(rest, ';');
+  const std::optional<int> x = button ? ReportNumber(rest, ';') : std::nullopt;
+  const std::optional<int> y = x ? ReportNumber(rest, final) : std::nullopt;
+  if (!y || !rest.empty()) return std::nullopt;
+  const int plain = *button & ~kModifierBits;
+  const bool inside = *x >= 1 && *x <= kScreenColumns && *y >= 1 && *y <= kScreenRows;
+  if (!inside || (plain != 0 && plain != kMotionBit)) return std::nullopt;
+  if (final == 'm') {
+    return plain == 0 ? std::optional(Key::Pointer(PointerAction::kRelease, *x, *y)) : std::nullopt;
+  }
+  return Key::Pointer(plain == kMotionBit ? PointerAction::kDrag : PointerAction::kPress, *x, *y);
 }
 
 std::optional<Key> KeyForCursesName(std::string_view name) { return Find(kCursesNames, name); }

@@ -28,7 +28,7 @@ Pen PenOf(const CellStyle& style) {
 PenChanges::PenChanges(const TerminalCaps& caps)
     : bold_(Of(caps.bold)), blink_(Of(caps.blink)), underline_(Of(caps.underline)), reverse_(Of(caps.reverse)) {
   for (int colour = 0; colour < 16; ++colour) foreground_[colour] = Of(caps.foreground[colour]);
-  for (int colour = 0; colour < 8; ++colour) background_[colour] = Of(caps.background[colour]);
+  for (int colour = 0; colour < 16; ++colour) background_[colour] = Of(caps.background[colour]);
   // A reset such as "\x1b(B\x1b[m" or "\x1b[m\x0f" also picks the character set; that
   // part goes out with the first reset only, as nothing we send changes the set again.
   const std::size_t start = caps.reset.find("\x1b[");
@@ -45,7 +45,7 @@ PenChanges::PenChanges(const TerminalCaps& caps)
   bool plain = resetSgr.has_value() && !caps.foreground[0].empty();
   for (const Piece* piece : {&bold_, &blink_, &underline_, &reverse_}) plain = plain && (piece->bytes.empty() || piece->sgr);
   for (const Piece& colour : foreground_) plain = plain && colour.sgr;
-  for (const Piece& colour : background_) plain = plain && colour.sgr;
+  for (const Piece& colour : background_) plain = plain && (colour.bytes.empty() || colour.sgr);
   ecma48_ = plain;
 }
 
@@ -61,7 +61,7 @@ void PenChanges::AddSwitchedOn(Pieces& pieces, const Pen& from, const Pen& to) c
   if (to.underline && !from.underline) pieces.Add(underline_);
   if (to.reverse && !from.reverse) pieces.Add(reverse_);
   if (to.fg >= 0 && to.fg != from.fg) pieces.Add(foreground_[to.fg & 15]);
-  if (to.bg >= 0 && to.bg != from.bg) pieces.Add(background_[to.bg & 7]);
+  if (to.bg >= 0 && to.bg != from.bg) pieces.Add(background_[to.bg & 15]);
 }
 
 // Switching off only what `to` lacks; false where that needs a parameter the terminal

@@ -16,7 +16,7 @@
 namespace vorlay {
 
 struct Pen {
-  int fg = -1;  // terminal colour index; -1 the terminal's own
+  int fg = -1;  // colour slot; -1 the terminal's own
   int bg = -1;
   bool bold = false;
   bool blink = false;
@@ -69,7 +69,7 @@ class PenChanges {
   Piece underline_;
   Piece reverse_;
   std::array<Piece, 16> foreground_;
-  std::array<Piece, 8> background_;
+  std::array<Piece, 16> background_;
   bool ecma48_ = false;  // every pen string is plain SGR, so the "off" parameters exist too
 };
 

@@ -40,8 +40,8 @@ struct TerminalCaps {
   std::string blink;
   std::string underline;
   std::string reverse;
-  std::array<std::string, 16> foreground;  // by terminal colour index
-  std::array<std::string, 8> background;
+  std::array<std::string, 16> foreground;  // by colour slot, in the terminal's order
+  std::array<std::string, 16> background;  // 8-15 for iCE colours; empty where there are none
 
   // The cursor saved and restored with the pen (DECSC/DECRC); empty when it cannot be.
   std::string saveCursor;

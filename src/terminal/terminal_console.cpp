@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cells/cp437.h"
@@ -40,15 +41,32 @@ std::string TerminalName() {
   return term != nullptr ? term : "";
 }
 
+// Presses, moves while a button is held and releases, reported in SGR's form (1006).
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+// Row 26 at start-up when the locale is not UTF-8, until the first key: the glyphs go out in
+// UTF-8 all the same, which nearly every terminal decodes.
+CellRow GlyphHint() {
+  constexpr std::string_view text = " Lines look wrong? This terminal may not decode UTF-8: start it with --ascii";
+  constexpr std::uint8_t kAttr = 0x70;  // black on light grey, as the information row
+  CellRow row{};
+  for (int x = 0; x < kScreenColumns; ++x) {
+    row[2 * x] = x < static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[x]) : kBlank;
+    row[2 * x + 1] = kAttr;
+  }
+  return row;
+}
+
 }  // namespace
 
 struct TerminalConsole::Impl {
-  explicit Impl(Video& video);
+  Impl(Video& video, const TerminalOptions& options);
   ~Impl() { Shutdown(); }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
-  void StartCurses();
+  void StartCurses(const TerminalOptions& options);
   void PushScreenMode();
   void LeaveScreenMode();
   void Present(const Presentation& presentation);
@@ -66,10 +84,12 @@ struct TerminalConsole::Impl {
   std::optional<TerminalInput> input;
   std::size_t screenModeDepth = 0;
   bool inScreenMode = false;
+  bool mouse = false;      // the terminal is asked for the mouse while in screen mode
   bool quitAsked = false;  // Alt-X or Alt-Q came while the size message showed
+  std::optional<CellRow> glyphHint;  // row 26 until the first key
 };
 
-TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
+TerminalConsole::Impl::Impl(Video& video_, const TerminalOptions& options) : video(video_) {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     throw std::runtime_error("standard input and output must be a terminal");
   }
@@ -81,16 +101,18 @@ TerminalConsole::Impl::Impl(Video& video_) : video(video_) {
   restore.PushTermios(STDIN_FILENO, original);
   // Installed before curses starts, so curses leaves SIGINT and SIGTERM to us.
   signals.emplace(restore);
+  if (!options.ascii && !LocaleIsUtf8()) glyphHint = GlyphHint();
   try {
-    StartCurses();
+    StartCurses(options);
+    input.emplace(EscDelayMs(), signals->WakeFd());
+    input->ReadMouse(mouse);
   } catch (...) {
     Shutdown();
     throw;
   }
-  input.emplace(EscDelayMs(), signals->WakeFd());
 }
 
-void TerminalConsole::Impl::StartCurses() {
+void TerminalConsole::Impl::StartCurses(const TerminalOptions& options) {
   // The size comes from the terminal alone: LINES and COLUMNS would outlive any resize.
   // Set on the screen-to-be, which curses consults again on every resize.
   SCREEN* prescreen = new_prescr();
@@ -102,13 +124,19 @@ void TerminalConsole::Impl::StartCurses() {
   }
   set_term(screen);
   // Made first, so that a terminal it cannot drive is refused before anything is drawn.
-  renderer.emplace(ChoosePalette(video.StartupTextMode() == kMonoTextMode, tigetnum("colors")));
+  renderer.emplace(options.palette.value_or(Palette::kSixteen), options.ascii);
+  mouse = options.mouse && ReportsMouse();
+  // curses gives the terminal up to a stop by itself; the mouse goes off first.
+  if (mouse) signals->WriteBeforeSuspend(kMouseOff);
   PushScreenMode();
   raw();  // Ctrl-C, Ctrl-S and Ctrl-Q arrive as keys: no signals, no flow control
   noecho();
   nonl();
   meta(stdscr, TRUE);
   keypad(stdscr, TRUE);
+  // Mouse reports go to the key decoder whole, asked for or not: curses would take their
+  // first bytes for its mouse key.
+  keyok(KEY_MOUSE, FALSE);
   intrflush(stdscr, FALSE);
   set_escdelay(0);  // the key decoder times the Esc delay itself
   // Reading keys makes curses update a window it thinks changed, which would clear the
@@ -126,18 +154,27 @@ void TerminalConsole::Impl::StartCurses() {
 void TerminalConsole::Impl::PushScreenMode() {
   screenModeDepth = restore.Depth();
   restore.PushBytes(STDOUT_FILENO, LeaveScreenModeBytes());
+  if (mouse) {
+    TerminalRenderer::Send(kMouseOn);
+    restore.PushBytes(STDOUT_FILENO, kMouseOff);
+  }
   inScreenMode = true;
 }
 
 void TerminalConsole::Impl::LeaveScreenMode() {
   if (!inScreenMode) return;
+  restore.UnwindTo(screenModeDepth + 1);  // the mouse, which curses does not know of
   endwin();  // the normal way back; the stack's bytes are for when curses cannot be called
   restore.DropTo(screenModeDepth);
   inScreenMode = false;
 }
 
 void TerminalConsole::Impl::Present(const Presentation& presentation) {
-  if (TerminalRenderer::Fits()) {
+  if (TerminalRenderer::Fits() && glyphHint) {
+    Presentation hinted = presentation;
+    hinted.infoRow = glyphHint;
+    renderer->Draw(video, hinted);
+  } else if (TerminalRenderer::Fits()) {
     renderer->Draw(video, presentation);
   } else {
     renderer->ShowSizeMessage();
@@ -163,6 +200,7 @@ void TerminalConsole::Impl::TakeInput() {
   const bool resized = input->TakeResized();
   const bool continued = signals->TakeContinued();
   if (resized || continued) renderer->Invalidate();
+  if (continued && mouse && inScreenMode) TerminalRenderer::Send(kMouseOn);  // off for the stop
 }
 
 // Keys typed while the size message shows are dropped, all but the two ways out that the
@@ -178,6 +216,7 @@ void TerminalConsole::Impl::QuitIfAsked(const std::vector<Key>& dropped) {
 void TerminalConsole::Impl::Shutdown() {
   LeaveScreenMode();
   restore.UnwindTo(0);
+  input.reset();  // its window goes with the screen
   if (screen != nullptr) delscreen(screen);
   screen = nullptr;
   signals.reset();
@@ -197,26 +236,34 @@ void TerminalConsole::Impl::ShowTextAboveCursor() const {
   std::fflush(stdout);
 }
 
-TerminalConsole::TerminalConsole(Video& video)
-    : Console(video, ExecuteProgram), impl_(std::make_unique<Impl>(video)) {}
+TerminalConsole::TerminalConsole(Video& video, const TerminalOptions& options)
+    : Console(video, ExecuteProgram), impl_(std::make_unique<Impl>(video, options)) {}
 
 TerminalConsole::~TerminalConsole() = default;
 
+// What is shown is shown once: a wait whose time ran out ends without another frame.
 std::optional<Key> TerminalConsole::WaitForKey(int timeoutMs) {
   Impl& term = *impl_;
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
+  const Clock::time_point deadline =
+      timeoutMs >= 0 ? Clock::now() + std::chrono::milliseconds(timeoutMs) : Clock::time_point{};
+  for (bool shown = false;; shown = true) {
     term.TakeInput();
-    if (term.input->HasKey()) return term.input->PopKey();
+    if (term.input->HasKey()) {
+      term.glyphHint.reset();
+      return term.input->PopKey();
+    }
     term.StopIfAsked();
-    term.Present(CurrentPresentation());
     int waitMs = -1;
     if (timeoutMs >= 0) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) return std::nullopt;
+      if (left.count() <= 0) {
+        if (!shown) term.Present(CurrentPresentation());
+        return std::nullopt;
+      }
       waitMs = static_cast<int>(left.count());
     }
+    term.Present(CurrentPresentation());
     term.input->Wait(waitMs);
   }
 }
@@ -228,8 +275,6 @@ bool TerminalConsole::KeyWaiting() {
   term.Present(CurrentPresentation());
   return false;
 }
-
-bool TerminalConsole::TerminalIsMonochrome() { return TerminalColours() < 8; }
 
 void TerminalConsole::Suspend() {
   impl_->LeaveScreenMode();

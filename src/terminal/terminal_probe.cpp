@@ -1,4 +1,4 @@
-// terminfo and locale look-ups. <term.h> defines macros with common names (lines,
+// terminfo, environment and locale look-ups. <term.h> defines macros with common names (lines,
 // columns), so it is included here alone and nowhere else.
 #include "terminal/terminal_probe.h"
 
@@ -8,13 +8,15 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <climits>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
+#include <optional>
 #include <stdexcept>
 
 #include "cells/cp437.h"
+#include "terminal/ascii_glyphs.h"
 
 namespace vorlay {
 
@@ -68,32 +70,50 @@ bool ErasesInBackground() {
   return name.rfind("tmux", 0) == 0 || name.rfind("xterm", 0) == 0;
 }
 
-// In UTF-8 every glyph is there; another encoding gets what it has. A glyph must never
-// come out as a control byte of that encoding.
-std::string GlyphBytes(std::uint8_t code, bool utf8) {
-  if (utf8) return Cp437Utf8(code);
-  char bytes[MB_LEN_MAX];
-  std::mbstate_t state{};
-  const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(Cp437Glyph(code)), &state);
-  if (length == static_cast<std::size_t>(-1) || length == 0) return "?";
-  for (std::size_t i = 0; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) return "?";
+// The terminal's line-drawing character for each VT100 one, from its acsc pairs.
+std::array<char, 128> LineDrawingSet() {
+  std::array<char, 128> set{};
+  const std::string pairs = Capability("acsc");
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    const auto vt100 = static_cast<unsigned char>(pairs[i]);
+    if (vt100 < set.size()) set[vt100] = pairs[i + 1];
   }
-  return std::string(bytes, length);
+  return set;
+}
+
+// Glyphs for a terminal that does not decode UTF-8: the line-drawing set switched on and off
+// around each character it draws, so that no other glyph can land in it.
+void AsciiGlyphs(TerminalCaps& caps) {
+  const std::string on = Capability("smacs");
+  const std::string off = Capability("rmacs");
+  const std::array<char, 128> set = LineDrawingSet();
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    const std::optional<char> drawing = LineDrawingOf(byte);
+    const char shown = drawing ? set[static_cast<unsigned char>(*drawing)] : '\0';
+    const bool printable = shown > 0x20 && shown < 0x7F;
+    caps.glyphs[code] = printable && !on.empty() && !off.empty() ? on + shown + off
+                                                                  : std::string(1, AsciiStandIn(byte));
+  }
 }
 
 }  // namespace
 
-int TerminalColours() {
+Palette DetectPalette() {
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return 0;
-  const int colours = tigetnum("colors");
+  ColourFacts facts;
+  if (const char* colorTerm = std::getenv("COLORTERM")) facts.colorTerm = colorTerm;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return ChoosePalette(facts);
+  facts.colours = std::max(tigetnum("colors"), 0);
+  // RGB is an extended capability, a flag in most entries and a number or string in some.
+  const char* rgb = tigetstr("RGB");
+  facts.directColour = tigetflag("RGB") > 0 || tigetnum("RGB") > 0 ||
+                       (rgb != nullptr && rgb != reinterpret_cast<const char*>(-1));
   del_curterm(cur_term);
-  return colours > 0 ? colours : 0;
+  return ChoosePalette(facts);
 }
 
-TerminalCaps TerminfoCaps() {
+TerminalCaps TerminfoCaps(bool ascii) {
   TerminalCaps caps;
   caps.moveTo = Parameterised("cup");
   caps.clear = Capability("clear");
@@ -119,8 +139,9 @@ TerminalCaps TerminfoCaps() {
   // The colours are formatted once here: their strings are the ones with conditions.
   const std::string setaf = Capability("setaf");
   const std::string setab = Capability("setab");
+  const int backgrounds = tigetnum("colors") >= 16 ? 16 : 8;
   for (int colour = 0; colour < 16; ++colour) caps.foreground[colour] = WithParameters(setaf, colour);
-  for (int colour = 0; colour < 8; ++colour) caps.background[colour] = WithParameters(setab, colour);
+  for (int colour = 0; colour < backgrounds; ++colour) caps.background[colour] = WithParameters(setab, colour);
   caps.reset = Capability("sgr0");
   caps.bold = Capability("bold");
   caps.blink = Capability("blink");
@@ -132,10 +153,17 @@ TerminalCaps TerminfoCaps() {
   caps.restoreCursor = Capability("rc");
   caps.autoMargins = tigetflag("am") > 0;
   caps.pendingWrap = tigetflag("xenl") > 0;
-  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  for (int code = 0; code < 256; ++code) caps.glyphs[code] = GlyphBytes(static_cast<std::uint8_t>(code), utf8);
+  if (ascii) {
+    AsciiGlyphs(caps);
+  } else {
+    for (int code = 0; code < 256; ++code) caps.glyphs[code] = Cp437Utf8(static_cast<std::uint8_t>(code));
+  }
   return caps;
 }
+
+bool ReportsMouse() { return !Capability("kmous").empty(); }
+
+bool LocaleIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 std::string LeaveScreenModeBytes() {
   // CAN makes a terminal abandon an escape sequence that a crash cut off halfway.

@@ -11,9 +11,7 @@
 
 namespace vorlay {
 
-namespace {
-
-void Send(const std::string& bytes) {
+void TerminalRenderer::Send(std::string_view bytes) {
   const char* data = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
@@ -25,9 +23,9 @@ void Send(const std::string& bytes) {
   }
 }
 
-}  // namespace
-
-TerminalRenderer::TerminalRenderer(Palette palette) : writer_(TerminfoCaps(), palette) { writer_.PenWasReset(); }
+TerminalRenderer::TerminalRenderer(Palette palette, bool ascii) : writer_(TerminfoCaps(ascii), palette) {
+  writer_.PenWasReset();
+}
 
 bool TerminalRenderer::Fits() { return COLS >= kScreenColumns && LINES >= kScreenRows; }
 

@@ -3,7 +3,7 @@
 // cursor shows on the buffer's cursor. The 80x25 screen sits at the top-left.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "cells/presentation.h"
 #include "cells/video.h"
@@ -14,8 +14,12 @@ namespace vorlay {
 class TerminalRenderer {
  public:
   // Call once curses has started: the terminal's strings come from its terminfo entry,
-  // and curses has left the attributes plain (it resets them as it starts).
-  explicit TerminalRenderer(Palette palette);
+  // and curses has left the attributes plain (it resets them as it starts). `ascii`: the
+  // glyphs for a terminal that does not decode UTF-8.
+  TerminalRenderer(Palette palette, bool ascii);
+
+  // Bytes written straight to the terminal, as frames are.
+  static void Send(std::string_view bytes);
 
   // True while the terminal is at least 80x25.
   static bool Fits();

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -33,6 +35,10 @@ std::atomic<TerminalRestore*> handlerRestore{nullptr};
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t continued = 0;
 volatile std::sig_atomic_t wakeFd = -1;
+// What SIGTSTP writes before curses' own handler stops the process, and that handler.
+std::array<char, 64> suspendBytes{};
+volatile std::sig_atomic_t suspendLength = 0;
+void (*cursesSuspend)(int) = nullptr;
 
 void Wake() {
   const int savedErrno = errno;
@@ -49,6 +55,13 @@ extern "C" void OnStop(int signal) {
 extern "C" void OnContinue(int) {
   continued = 1;
   Wake();
+}
+
+extern "C" void OnSuspend(int signal) {
+  const int savedErrno = errno;
+  (void)!write(STDOUT_FILENO, suspendBytes.data(), static_cast<std::size_t>(suspendLength));
+  errno = savedErrno;
+  cursesSuspend(signal);
 }
 
 // A write past the file-size limit then fails with EFBIG, which the file routines report.
@@ -102,6 +115,7 @@ TerminalSignals::TerminalSignals(TerminalRestore& restore) {
 }
 
 TerminalSignals::~TerminalSignals() {
+  if (suspendWrapped_) sigaction(SIGTSTP, &oldSuspend_, nullptr);
   for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &oldStop_[i], nullptr);
   sigaction(SIGCONT, &oldContinue_, nullptr);
   sigaction(SIGXFSZ, &oldFileSizeLimit_, nullptr);
@@ -119,6 +133,23 @@ bool TerminalSignals::TakeContinued() {
   if (continued == 0) return false;
   continued = 0;
   return true;
+}
+
+void TerminalSignals::WriteBeforeSuspend(std::string_view bytes) {
+  suspendLength = 0;
+  const std::size_t length = std::min(bytes.size(), suspendBytes.size());
+  std::copy_n(bytes.begin(), length, suspendBytes.begin());
+  suspendLength = static_cast<std::sig_atomic_t>(length);
+  if (suspendWrapped_) return;
+  // Only a plain handler of curses' can be called on; without one SIGTSTP does as it would.
+  sigaction(SIGTSTP, nullptr, &oldSuspend_);
+  const auto handler = oldSuspend_.sa_handler;
+  if ((oldSuspend_.sa_flags & SA_SIGINFO) != 0 || handler == SIG_DFL || handler == SIG_IGN) return;
+  cursesSuspend = handler;
+  struct sigaction action = oldSuspend_;
+  action.sa_handler = OnSuspend;
+  sigaction(SIGTSTP, &action, nullptr);
+  suspendWrapped_ = true;
 }
 
 void TerminalSignals::EndBy(int signal) {

@@ -1,13 +1,15 @@
 // Signals while the editor owns the terminal. SIGTERM, SIGHUP and SIGINT only set a
 // flag and wake the key wait; the console then restores the terminal in the normal way
 // and ends the process by that signal. SIGCONT (after a stop, which curses handles) sets
-// a flag so the console repaints. Every other signal whose default action ends the
+// a flag so the console repaints; before curses gives the terminal up to SIGTSTP, the
+// modes curses does not know of can be switched off (WriteBeforeSuspend). Every other signal whose default action ends the
 // process (SIGSEGV, SIGABRT, SIGQUIT, SIGUSR1, SIGPIPE, SIGALRM, the real-time signals
 // and the rest) unwinds the terminal's undo stack inside the handler and is re-raised.
 // SIGXFSZ does nothing, so a write past the file-size limit fails and is reported.
 #pragma once
 
 #include <csignal>
+#include <string_view>
 #include <vector>
 
 #include "terminal/terminal_restore.h"
@@ -28,6 +30,9 @@ class TerminalSignals {
   int PendingStop() const;
   // True once after the process was continued from a stop.
   bool TakeContinued();
+  // `bytes` (at most 64) go to standard output whenever SIGTSTP is about to stop the process,
+  // ahead of the handler that curses installed; empty for none. Call once curses has started.
+  void WriteBeforeSuspend(std::string_view bytes);
 
   // Ends the process by `signal` with its default action, as if never caught.
   [[noreturn]] static void EndBy(int signal);
@@ -42,6 +47,8 @@ class TerminalSignals {
   int wakeWrite_ = -1;
   struct sigaction oldStop_[3]{};
   struct sigaction oldContinue_{};
+  struct sigaction oldSuspend_{};
+  bool suspendWrapped_ = false;
   struct sigaction oldFileSizeLimit_{};
   std::vector<SavedAction> oldFatal_;
   std::vector<char> altStack_;

@@ -1,5 +1,5 @@
 // PC attributes to terminal styles. Attribute bits: 0-3 foreground (3 is bright),
-// 4-6 background, 7 blink.
+// 4-6 background, 7 blink (or, with iCE colours, the background's bright bit).
 #include "terminal/terminal_style.h"
 
 #include <array>
@@ -27,28 +27,33 @@ CellStyle MonochromeStyle(int fg, int bg, bool bright, bool blink) {
 
 }  // namespace
 
-Palette ChoosePalette(bool monoMode, int colours) {
-  if (monoMode) return Palette::kMonochrome;
-  if (colours >= 16) return Palette::kSixteen;
-  if (colours >= 8) return Palette::kEight;
-  return Palette::kMonochrome;
+Palette ChoosePalette(const ColourFacts& facts) {
+  if (facts.colours < 8) return Palette::kMonochrome;
+  const bool direct = facts.colorTerm == "truecolor" || facts.colorTerm == "24bit" || facts.directColour;
+  if (direct) return Palette::kVga;
+  if (facts.colours >= 256) return Palette::k256;
+  if (facts.colours >= 16) return Palette::kSixteen;
+  return Palette::kEight;
 }
 
 int TerminalColour(int pcColour) { return kTerminalOfPc[pcColour & 7] + (pcColour & 8); }
 
-CellStyle StyleForAttr(std::uint8_t attr, Palette palette) {
+CellStyle StyleForAttr(std::uint8_t attr, Palette palette, bool ice) {
   const int fg = attr & 0x0F;
-  const int bg = (attr >> 4) & 0x07;
-  const bool blink = (attr & 0x80) != 0;
-  if (palette == Palette::kMonochrome) return MonochromeStyle(fg & 7, bg, (fg & 8) != 0, blink);
+  const bool bit7 = (attr & 0x80) != 0;
+  const bool blink = bit7 && !ice;
+  const int bg = ((attr >> 4) & 0x07) + (bit7 && ice ? 8 : 0);
+  if (palette == Palette::kMonochrome) return MonochromeStyle(fg & 7, bg & 7, (fg & 8) != 0, blink);
   CellStyle style;
   style.blink = blink;
-  style.bg = TerminalColour(bg);
-  if (palette == Palette::kSixteen) {
-    style.fg = TerminalColour(fg);
-  } else {
+  if (palette == Palette::kEight) {
+    // Bright shows as bold; a bright background has nothing to show it by.
     style.fg = TerminalColour(fg & 7);
     style.bold = (fg & 8) != 0;
+    style.bg = TerminalColour(bg & 7);
+  } else {
+    style.fg = TerminalColour(fg);
+    style.bg = TerminalColour(bg);
   }
   return style;
 }

@@ -1,5 +1,5 @@
-// Block mode: marking from the cursor's cell to the opposite corner, then one action on
-// the block: move or copy it with the arrows, clear it, recolour it, or restyle, take up
+// Block mode: marking from the cursor's cell (or where the pointer was pressed) to the
+// opposite corner, then one action on the block: move or copy it with the arrows, clear it, recolour it, or restyle, take up
 // or draw a frame on its outline. Every action checks the block's size first, so nothing
 // is ever drawn off the screen; move and copy never step past an edge the block touches.
 #include "tools/block_mode.h"
@@ -41,13 +41,15 @@ bool IsActionKey(std::uint8_t action) {
 }
 
 // Reads keys, moving the cursor, until one asks for an action; returns that key. The
-// block grows from (x1, y1).
+// block grows from (x1, y1). The pointer, pressed, held or let go, takes the cursor along.
 Key MarkBlock(Editor& ed, int x1, int y1) {
   const ModeScope scope(ed.state.mode, mode::kMarking, std::make_pair(x1, y1));
   Key key;
   do {
     key = ed.console.ReadKey();
-    if (key.IsExtended() && MoveCursorByKey(ed, key.Code()) == CursorKey::kNone) {
+    if (key.IsPointer()) {
+      ed.console.PlaceCursor(key.X(), key.Y());
+    } else if (key.IsExtended() && MoveCursorByKey(ed, key.Code()) == CursorKey::kNone) {
       OpenToolPanel(ed, key.Code());
     }
   } while (!IsActionKey(BlockAction(key)));
@@ -131,9 +133,9 @@ void StepBlock(Editor& ed, BlockRect& block, int dx, int dy) {
 
 }  // namespace
 
-Key BlockMode(Editor& ed) {
-  const int x1 = ed.console.CursorX();
-  const int y1 = ed.console.CursorY();
+Key BlockMode(Editor& ed) { return BlockModeFrom(ed, ed.console.CursorX(), ed.console.CursorY()); }
+
+Key BlockModeFrom(Editor& ed, int x1, int y1) {
   const Key marking = MarkBlock(ed, x1, y1);
   const std::optional<FrameGeometry> outline = OutlineToCursor(ed, x1, y1);
   switch (BlockAction(marking)) {

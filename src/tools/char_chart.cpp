@@ -1,6 +1,7 @@
 // The character chart: a window over the screen showing all 256 codes, 32 to a row, from
 // which the cursor picks one (pickedChar, armed by charPicked). The screen under the
-// window is kept in panelImage; character c stands at (8 + 2*(c mod 32), 8 + c div 32).
+// window is kept in panelImage; character c stands at (8 + 2*(c mod 32), 8 + c div 32). A
+// press on a character picks it as Enter would there; one outside the window is Esc.
 #include "tools/char_chart.h"
 
 #include "cells/attributes.h"
@@ -52,6 +53,15 @@ void MoveChartCursor(Editor& ed, std::uint8_t scanCode) {
   ed.console.PlaceCursor(x, y);
 }
 
+// A press on a character (or the blank right of it) puts the cursor there and is Enter.
+Key PickByPointer(Editor& ed, Key key) {
+  const bool onCharacters = key.X() >= kFirstColumn && key.X() <= kLastColumn + 1 && key.Y() >= kFirstRow &&
+                            key.Y() <= kLastRow;
+  if (key.Action() != PointerAction::kPress || !onCharacters) return Key{};
+  ed.console.PlaceCursor(key.X() - (key.X() - kFirstColumn) % 2, key.Y());
+  return key::kEnter;
+}
+
 }  // namespace
 
 Key PickChar(Editor& ed) {
@@ -70,6 +80,10 @@ Key PickChar(Editor& ed) {
   Key key;
   do {
     key = WaitKey(ed);
+    if (key.IsPointer()) {
+      key = PickByPointer(ed, key);
+      continue;
+    }
     // The code alone is tested: a typed H (72) moves up, a typed G (71) goes home.
     const std::uint8_t code = FinalCode(key);
     if (!OpenPanelOverChart(ed, code)) MoveChartCursor(ed, code);

@@ -3,6 +3,7 @@
 // picker opened from the menu or from paint mode never spoils the outer tool's copy.
 #include "tools/colour_pickers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cells/attributes.h"
@@ -13,20 +14,37 @@ namespace vorlay {
 
 namespace {
 
-// The cells the picker's cursor may stand on, where it starts, and which bits of the
-// chosen cell's attribute a pick puts into the old attribute.
+// The cells the picker's cursor may stand on, how wide each choice is (the cursor stands on
+// its first cell), where it starts, and which bits of the chosen cell's attribute a pick
+// puts into the old attribute. The frame lies one cell around the choices.
 struct PickerPanel {
   int left, top, right, bottom;
+  int width;
   int startX, startY;
   std::uint8_t chosenBits;
 };
 
+// A press on a choice puts the cursor there and is Enter; one outside the frame is Esc
+// (the mode's panel says so).
+Key PickByPointer(Editor& ed, const PickerPanel& panel, Key key) {
+  const bool onChoice = key.X() >= panel.left && key.X() < panel.right + panel.width && key.Y() >= panel.top &&
+                        key.Y() <= panel.bottom;
+  if (key.Action() != PointerAction::kPress || !onChoice) return Key{};
+  ed.console.PlaceCursor(std::min(key.X(), panel.right), key.Y());
+  return key::kEnter;
+}
+
 // Moves the cursor over the panel until Enter or Esc, which it returns.
 Key ChooseCell(Editor& ed, const PickerPanel& panel) {
+  ed.state.mode.panel = CellRect{panel.left - 1, panel.top - 1, panel.right + panel.width, panel.bottom + 1};
   ed.console.PlaceCursor(panel.startX, panel.startY);
   Key key;
   do {
     key = WaitKey(ed);
+    if (key.IsPointer()) {
+      key = PickByPointer(ed, panel, key);
+      continue;
+    }
     int x = ed.console.CursorX();
     int y = ed.console.CursorY();
     // The code alone is tested: a typed H (72) moves the cursor up as Up does.
@@ -73,7 +91,7 @@ Key PickBackground(Editor& ed, const PickerTarget& target) {
   for (int i = 0; i < 8; ++i) {
     ed.screen.WriteAt(Compass::kEast, "    ", p, i + 2, static_cast<std::uint8_t>(i * 16 + 7));
   }
-  return RunPicker(ed, target, {p, 2, p, 9, p, 2, attr::kBackgroundMask});
+  return RunPicker(ed, target, {p, 2, p, 9, 4, p, 2, attr::kBackgroundMask});
 }
 
 Key PickForeground(Editor& ed, const PickerTarget& target) {
@@ -92,7 +110,7 @@ Key PickForeground(Editor& ed, const PickerTarget& target) {
     }
   }
   // The cursor starts on light grey, not blinking.
-  return RunPicker(ed, target, {q, 2, q + 7, 5, q + 7, 2, attr::kForegroundMask});
+  return RunPicker(ed, target, {q, 2, q + 7, 5, 1, q + 7, 2, attr::kForegroundMask});
 }
 
 Key BlockColourMenu(Editor& ed, int x1, int y1) {

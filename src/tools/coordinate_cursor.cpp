@@ -72,7 +72,13 @@ Key CoordinateCursor(Editor& ed) {
   do {
     const CoordinateMarker previous = marker;
     key = ed.console.ReadKey();
-    if (key.IsExtended() || key == key::kEnter) {
+    if (key.IsPointer()) {
+      // Pressed or held, the pointer takes the marker with it.
+      if (key.Action() == PointerAction::kRelease) continue;
+      marker = {static_cast<std::int16_t>(key.X()), static_cast<std::int16_t>(key.Y())};
+      EraseMarker(ed, previous);
+      DrawJunction(ed, marker);
+    } else if (key.IsExtended() || key == key::kEnter) {
       bool moved = true;
       if (key.IsExtended()) {
         moved = MoveMarker(marker, key.Code());
@@ -81,6 +87,8 @@ Key CoordinateCursor(Editor& ed) {
         // code would be: an arrow or a typed H moves the marker instead of ending the mode,
         // a second Enter or an Esc ends it.
         key = ed.console.ReadKey();
+        // The pointer is no key: Enter ends the mode all the same.
+        if (key.IsPointer()) key = key::kEnter;
         moved = MoveMarker(marker, FinalCode(key));
       }
       if (moved) {

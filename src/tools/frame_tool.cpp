@@ -1,7 +1,10 @@
 // The frame tool: a frame with its top-left corner at the cursor, sized live over the
 // design kept in backupImage, and the style cycle that restyles it in place. A frame
-// always lies on the screen and is at least 3 by 3 cells (spanX and spanY >= 2).
+// always lies on the screen and is at least 3 by 3 cells (spanX and spanY >= 2). The pointer
+// takes the bottom-right corner where it is pressed or held.
 #include "tools/frame_tool.h"
+
+#include <algorithm>
 
 #include "core/panels.h"
 #include "screen/strings.h"
@@ -68,6 +71,15 @@ bool SizeKey(Editor& ed, FrameGeometry& f, std::uint8_t scanCode) {
   }
 }
 
+// The pointer pressed or held on a cell takes the bottom-right corner there, as far as the
+// frame stays 3 by 3 at least; its top-left corner stays.
+bool PointerCorner(FrameGeometry& f, Key key) {
+  if (key.Action() == PointerAction::kRelease) return false;
+  f.spanX = std::max(key.X() - f.x1, 2);
+  f.spanY = std::max(key.Y() - f.y1, 2);
+  return true;
+}
+
 }  // namespace
 
 void DrawFrameOutline(Editor& ed, const FrameGeometry& frame, std::uint16_t style,
@@ -90,7 +102,9 @@ Key SizeFrame(Editor& ed, FrameGeometry& frame) {
   do {
     const FrameGeometry old = frame;
     key = ed.console.ReadKey();
-    if (key.IsExtended()) {
+    if (key.IsPointer()) {
+      if (PointerCorner(frame, key)) Redraw(ed, old, frame);
+    } else if (key.IsExtended()) {
       if (SizeKey(ed, frame, key.Code())) Redraw(ed, old, frame);
     } else if (UpperChar(static_cast<char>(key.Code())) == 'S') {
       CycleFrameStyle(ed, frame);

@@ -57,8 +57,19 @@ void StepBack(LetterGrid& grid) {
   }
 }
 
+// A press in a letter cell (rows 1-24) takes the bar there.
+void MoveBarTo(Editor& ed, LetterGrid& grid, Key key) {
+  if (key.Action() != PointerAction::kPress || key.Y() > kLastCellRow + kCellSize) return;
+  HideMarker(ed, grid);
+  grid.col = (key.X() - 1) / kCellSize * kCellSize;
+  grid.row = (key.Y() - 1) / kCellSize * kCellSize;
+  ShowMarker(ed, grid);
+}
+
 void HandleLetterKey(Editor& ed, LetterGrid& grid, Key key) {
-  if (key.IsExtended()) {
+  if (key.IsPointer()) {
+    MoveBarTo(ed, grid, key);
+  } else if (key.IsExtended()) {
     if (key == key::kLeft) {
       LargeLeft(ed, grid);
     } else if (key == key::kRight) {

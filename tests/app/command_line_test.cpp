@@ -34,7 +34,7 @@ TEST(CommandLine, SplitsOptionsFromScreenFileParameters) {
     const CommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.help, c.help) << c.name;
     EXPECT_EQ(line.version, c.version) << c.name;
-    EXPECT_EQ(line.mono, c.mono) << c.name;
+    EXPECT_EQ(line.terminal.palette == Palette::kMonochrome, c.mono) << c.name;
     EXPECT_EQ(line.params, c.params) << c.name;
     EXPECT_EQ(line.error, c.error) << c.name;
   }
@@ -86,6 +86,32 @@ TEST(CommandLine, TakesAConversionWithItsOptionsInAnyOrder) {
   EXPECT_EQ(import.formatName, "ans");
 }
 
+TEST(CommandLine, TakesHowTheTerminalShowsAndReadsTheScreen) {
+  const struct {
+    Args args;
+    std::optional<Palette> palette;
+    bool ascii, mouse, ice;
+  } cases[] = {
+      {{}, std::nullopt, false, true, false},
+      {{"--palette", "vga"}, Palette::kVga, false, true, false},
+      {{"--palette=256"}, Palette::k256, false, true, false},
+      {{"--palette", "16"}, Palette::kSixteen, false, true, false},
+      {{"--palette", "mono"}, Palette::kMonochrome, false, true, false},
+      {{"--mono"}, Palette::kMonochrome, false, true, false},
+      {{"--mono", "--palette", "vga"}, Palette::kVga, false, true, false},  // the last one says
+      {{"--ascii", "--no-mouse", "--ice", "a.scr", "1"}, std::nullopt, true, false, true},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    const std::string name = testing::PrintToString(c.args);
+    EXPECT_EQ(line.error, "") << name;
+    EXPECT_EQ(line.terminal.palette, c.palette) << name;
+    EXPECT_EQ(line.terminal.ascii, c.ascii) << name;
+    EXPECT_EQ(line.terminal.mouse, c.mouse) << name;
+    EXPECT_EQ(line.render.ice, c.ice) << name;
+  }
+}
+
 TEST(CommandLine, RefusesOptionsOutsideWhatTheyGoWith) {
   const struct {
     Args args;
@@ -97,7 +123,9 @@ TEST(CommandLine, RefusesOptionsOutsideWhatTheyGoWith) {
       {{"--export", "a.ans", "--import", "b.ans", "f.scr", "1"}, "give one --export or --import"},
       {{"--export", "a.ans", "--export", "b.ans", "f.scr", "1"}, "give one --export or --import"},
       {{"--format", "ans", "f.scr", "1"}, "--format goes with --export or --import"},
-      {{"--ice", "f.scr", "1"}, "--ice goes with --export"},
+      {{"--palette", "24bit"}, "--palette takes vga, 256, 16 or mono, not 24bit"},
+      {{"--palette"}, "--palette needs a value"},
+      {{"--no-mouse=yes"}, "--no-mouse takes no value"},
       {{"--import", "a.ans", "--9px", "f.scr", "1"}, "--9px goes with --export"},
       {{"--import", "a.ans", "--separate", "f.scr", "1"}, "--separate goes with --export"},
       {{"--import", "a.ans", "--title", "x", "f.scr", "1"}, "--title goes with --export"},

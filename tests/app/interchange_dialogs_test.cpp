@@ -223,6 +223,42 @@ TEST(ImportDialog, SaysWhatTheScreenCouldNotKeep) {
   EXPECT_EQ(after.rig.Cursor(), std::make_pair(10, 12));
 }
 
+// What bit 7 shows travels with the file and changes no byte: an import whose header says
+// iCE colours shows them, one that says blink shows blink, one that says nothing leaves it;
+// an export says what the screen shows.
+TEST(ImportDialog, ShowsBit7AsTheFileSaysAndKeepsTheBytes) {
+  formats::ExportOptions blink;
+  blink.ice = false;
+  const struct {
+    const char* label;
+    std::string file;
+    std::string bytes;
+    bool iceBefore, iceAfter;
+    std::string afterImport = "";  // the key that dismisses a remark
+  } cases[] = {
+      {"XBin's header says iCE colours", "ice.xb", "", false, true, " x"},
+      {"a SAUCE without the flag says blink", "blink.ans", formats::ExportAnsi(std::span(&kTall[1], 1), blink),
+       true, false},
+      {"a BIN file says nothing", "plain.bin", AsBytes(kTall[1]), true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Desk desk;
+    if (!c.bytes.empty()) desk.dir.Write(c.file, c.bytes);
+    desk.rig.video.SetIceColours(c.iceBefore);
+    EXPECT_TRUE(desk.Run(ImportScreenDialog, "'" + c.file + "' Enter Enter" + c.afterImport));
+    EXPECT_EQ(desk.rig.video.IceColours(), c.iceAfter);
+    EXPECT_TRUE(ScreenBytes(desk.rig.video) == AsBytes(kTall[1])) << "the cells as the file has them";
+    EXPECT_TRUE(desk.Run(ExportScreenDialog, "'out.xb' Enter"));
+    formats::ExportOptions shown;
+    shown.ice = c.iceAfter;
+    shown.date = TodayAsSauceDate();
+    shown.name = "out.xb";
+    EXPECT_TRUE(desk.dir.Read("out.xb") == formats::Export(Format::kXBin, std::span(&kTall[1], 1), shown).bytes)
+        << "the export says what the screen shows, over the same cells";
+  }
+}
+
 TEST(ImportDialog, RefusesInTheDialogsStyleAndChangesNothing) {
   const Refusal cases[] = {
       {"a screen past the picture's", ImportScreenDialog, "'tall.ans' Enter 4 Enter",

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cells/video.h"
 #include "screen/screen_image.h"
@@ -78,6 +80,43 @@ TEST(Video, WritesKeepOnlyWhatLandsInsideTheBufferAndMarkTheRowsTheyReach) {
       if (after.RowVersion(y) != before.RowVersion(y)) reached += std::to_string(y) + " ";
     }
     EXPECT_EQ(reached, row.rows);
+  }
+}
+
+// Every reader's mark tells its own rows: the few newest from what the buffer keeps, an
+// older one from the rows' versions, and the two ways must agree.
+TEST(Video, RowsWrittenSinceAMarkAreThoseWrittenAfterItWhateverMarksCameBetween) {
+  const CellBytes source = Lettered();
+  Video video;
+  std::vector<WriteMark> marks;
+  std::vector<std::uint32_t> expected;
+  auto write = [&](int row) {
+    video.WriteByte(CellOffset(5, row), 'x');
+    for (std::uint32_t& rows : expected) rows |= 1U << (row - 1);
+  };
+  auto mark = [&] {
+    marks.push_back(video.Mark());
+    expected.push_back(0);
+  };
+  mark();
+  EXPECT_EQ(video.RowsWrittenSince(marks[0]), 0U) << "nothing written yet";
+  EXPECT_EQ(video.Mark(), marks[0]) << "no write between: the same mark";
+  write(3);
+  mark();
+  write(25);
+  video.WriteBlock(CellOffset(1, 7), source, 0, 4 * kScreenColumns + 2);  // rows 7 and 8, one cell of 9
+  for (std::uint32_t& rows : expected) rows |= 0b111U << 6;
+  mark();
+  write(1);
+  for (int more = 0; more < 6; ++more) {  // enough marks that the first ones are no longer kept
+    mark();
+    write(10 + more);
+  }
+  video.FillCells(CellOffset(80, 24), 0x1E41, 1);
+  for (std::uint32_t& rows : expected) rows |= 1U << 23;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    SCOPED_TRACE("mark " + std::to_string(i));
+    EXPECT_EQ(video.RowsWrittenSince(marks[i]), expected[i]);
   }
 }
 

@@ -72,6 +72,41 @@ TEST(RecoveryKeeper, WritesTheFirstChangeAtOnceAndLaterOnesAtMostOnceASecond) {
   EXPECT_TRUE(kept.keeper.On());
 }
 
+// Between the writes of the file, the copy a signal handler writes is the design of the
+// last safe point, whichever rows changed; a row written again with what it held changes
+// nothing, and so makes no write wait.
+TEST(RecoveryKeeper, BetweenWritesASignalWritesTheNewestDesign) {
+  Kept kept;
+  kept.keeper.MarkSaved(kept.video);
+  kept.Type('a');
+  kept.SafePoint();
+  ASSERT_EQ(kept.FirstCell(), 'a');
+  kept.now += 300ms;
+  kept.Type('b');
+  Put(kept.video, 80, 25, "z");
+  Put(kept.video, 5, 12, "mid");
+  kept.video.SetCursor(8, 12);
+  kept.SafePoint();
+  ASSERT_EQ(kept.FirstCell(), 'a') << "the write waits";
+  Put(kept.video, 5, 12, "PANEL");  // over the design: not kept
+  kept.SafePoint(false);
+  kept.slot->Standby().WriteFromSignal();
+  ASSERT_TRUE(kept.File());
+  CellBytes wanted = kept.video.Bytes();
+  for (int x = 5; x < 10; ++x) wanted[static_cast<std::size_t>(CellOffset(x, 12))] = static_cast<std::uint8_t>("mid  "[x - 5]);
+  EXPECT_TRUE(kept.File()->cells == wanted);
+  EXPECT_EQ(std::make_pair(kept.File()->cursorX, kept.File()->cursorY), std::make_pair(8, 12));
+
+  kept.Type('b');  // what the cell held
+  kept.now += 1s;
+  kept.keeper.WriteIfDue();
+  kept.SafePoint(false);
+  EXPECT_EQ(kept.keeper.MsUntilDue(), -1) << "written, and nothing new since";
+  Put(kept.video, 5, 12, "mid  ");  // the panel goes
+  kept.SafePoint();
+  EXPECT_EQ(kept.keeper.MsUntilDue(), -1) << "the rows were written, but hold what they held";
+}
+
 TEST(RecoveryKeeper, ThePanelsOverTheDesignAreNeverKept) {
   Kept kept;
   kept.keeper.MarkSaved(kept.video);

@@ -1,6 +1,8 @@
 // Representative frames written for several terminals and replayed through libvterm:
 // after each frame the terminal shows the buffer as the palette draws it (blanks judged
-// by what they show), with the cursor on the buffer's cursor.
+// by what they show), with the cursor on the buffer's cursor; with direct colour every
+// cell reads back in the VGA's exact colours, with iCE colours bit 7 as a bright
+// background.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +29,9 @@ struct Terminal {
 };
 
 const Terminal kTerminals[] = {
+    {"direct colour", XtermCaps, Palette::kVga, 80, 25},
+    {"256 colours", XtermCaps, Palette::k256, 80, 25},
+    {"direct colour, tmux's strings", TmuxCaps, Palette::kVga, 80, 25},
     {"xterm, 16 colours", XtermCaps, Palette::kSixteen, 80, 25},
     {"8 colours", XtermCaps, Palette::kEight, 80, 25},
     {"monochrome", XtermCaps, Palette::kMonochrome, 80, 25},
@@ -86,6 +91,9 @@ const Step kSteps[] = {
        Write(v, 80, 25, "z", 0x8F);
        v.SetCursor(1, 26);
      }},
+    {"iCE colours shown: bit 7 a bright background", [](Video& v) { v.SetIceColours(true); }},
+    {"a busy design in iCE colours", Busy},
+    {"blink again", [](Video& v) { v.SetIceColours(false); }},
     {"the screen cleared", [](Video& v) { v.Clear(); }},
     {"a title on a page of blanks in one colour", [](Video& v) {
        Fill(v, 1, 1, 80, 25, ' ', 0x1E);
@@ -126,7 +134,8 @@ std::string Mismatches(const VtermScreen& terminal, const Video& video, Palette 
     for (int x = 1; x <= terminal.Width(); ++x) {
       const bool inside = x <= kScreenColumns && y <= kScreenRows;
       const ScreenCell want =
-          inside ? PaletteLook(video.ReadByte(CellOffset(x, y)), video.ReadByte(CellOffset(x, y) + 1), palette)
+          inside ? PaletteLook(video.ReadByte(CellOffset(x, y)), video.ReadByte(CellOffset(x, y) + 1), palette,
+                               video.IceColours())
                  : outside;
       const ScreenCell got = terminal.Cell(x, y);
       if (LookAlike(got, want) || ++wrong > 5) continue;

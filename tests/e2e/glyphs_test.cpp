@@ -1,20 +1,32 @@
 // Every cell byte drawn on a pseudo-terminal of our own and read back through libvterm:
 // all 256 codes must arrive as their CP437 glyphs (no byte ever as a control code), in
-// the colours or monochrome looks of the palette the terminal allows. A blank is judged
-// by what it shows: its background (the terminal may draw it by erasing).
+// the colours or monochrome looks of the palette the terminal allows: the VGA's exact
+// colours where it has direct colour, the nearest fixed ones of 256, its own 16 or 8. A
+// blank is judged by what it shows: its background (the terminal may draw it by erasing).
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "cells/cp437.h"
+#include "cells/vga_palette.h"
 #include "support/pty_program.h"
 #include "support/screen_fixture.h"
+#include "terminal/ascii_glyphs.h"
+#include "terminal/palette_colours.h"
 
 namespace vorlay::e2e {
 namespace {
 
 constexpr std::array<int, 8> kTerminalOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int Vga(int pc) {
+  const Rgb& c = kVgaPalette[static_cast<std::size_t>(pc)];
+  return DirectColour(c.r, c.g, c.b);
+}
+
+int Fixed(int pc) { return NearestFixedColour(kVgaPalette[static_cast<std::size_t>(pc)]); }
 
 // Every code appears in several attributes: the code runs 0-255 along the screen and
 // the attribute steps by 7, so blink, bright and every background are all met.
@@ -27,6 +39,37 @@ ScreenCell Sixteen(std::uint8_t code, std::uint8_t attr) {
   cell.fg = kTerminalOfPc[attr & 7] + (attr & 8);
   cell.bg = kTerminalOfPc[(attr >> 4) & 7];
   cell.blink = (attr & 0x80) != 0;
+  return cell;
+}
+
+// The colours by PC number, as a palette of 256 or direct colour sends them.
+ScreenCell Colours(std::uint8_t code, std::uint8_t attr, int (*colour)(int pc), bool ice) {
+  ScreenCell cell;
+  cell.ch = Cp437Glyph(code);
+  cell.fg = colour(attr & 0x0F);
+  cell.bg = colour(ice ? attr >> 4 : (attr >> 4) & 7);
+  cell.blink = !ice && (attr & 0x80) != 0;
+  return cell;
+}
+
+ScreenCell Direct(std::uint8_t code, std::uint8_t attr) { return Colours(code, attr, Vga, false); }
+ScreenCell DirectIce(std::uint8_t code, std::uint8_t attr) { return Colours(code, attr, Vga, true); }
+ScreenCell TwoFiftySix(std::uint8_t code, std::uint8_t attr) { return Colours(code, attr, Fixed, false); }
+
+// What the VT100's graphic set draws for the characters xterm's acsc offers, as libvterm
+// has it (≤ and ≥ slanted).
+char32_t Vt100Graphic(char ch) {
+  constexpr std::u32string_view kFrom60 = U"◆▒␉␌␍␊°±␤␋┘┐┌└┼⎺⎻─⎼⎽├┤┴┬│⩽⩾π≠£·";
+  return ch >= 0x60 && ch <= 0x7E ? kFrom60[static_cast<std::size_t>(ch - 0x60)] : U'?';
+}
+
+// --ascii on xterm: line drawing through its graphic set where acsc has the character,
+// the ASCII look-alike elsewhere; in 16 colours.
+ScreenCell Ascii(std::uint8_t code, std::uint8_t attr) {
+  ScreenCell cell = Sixteen(code, attr);
+  const std::optional<char> drawing = LineDrawingOf(code);
+  const bool offered = drawing && *drawing >= 0x60 && *drawing != 'h';
+  cell.ch = offered ? Vt100Graphic(*drawing) : static_cast<char32_t>(AsciiStandIn(code));
   return cell;
 }
 
@@ -63,7 +106,8 @@ std::string Describe(const ScreenCell& c) {
 struct Palette {
   const char* name;
   const char* term;
-  bool mono;
+  std::vector<std::string> options;
+  std::vector<std::string> env;
   ScreenCell (*expected)(std::uint8_t code, std::uint8_t attr);
 };
 
@@ -75,10 +119,11 @@ TEST_P(EveryGlyph, ArrivesAsItsGlyphInItsLook) {
   dir.Write("all.vor", ScreenRecord([](int x, int y) { return std::make_pair(CodeAt(x, y), AttrAt(x, y)); }));
   PtyOptions options;
   options.argv = {VORLAY_BINARY};
-  if (palette.mono) options.argv.push_back("--mono");
+  options.argv.insert(options.argv.end(), palette.options.begin(), palette.options.end());
   options.argv.insert(options.argv.end(), {"all.vor", "1"});
   options.directory = dir.Path();
   options.term = palette.term;
+  options.env = palette.env;
   PtyProgram program(options);
   const auto& screen = program.Screen();
   ASSERT_TRUE(program.ReadUntil([&] {
@@ -109,10 +154,16 @@ TEST_P(EveryGlyph, ArrivesAsItsGlyphInItsLook) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, EveryGlyph,
-                         testing::Values(Palette{"SixteenColours", "xterm-256color", false, Sixteen},
-                                         Palette{"EightColours", "xterm", false, Eight},
-                                         Palette{"Monochrome", "xterm-256color", true, Monochrome}),
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, EveryGlyph,
+    testing::Values(Palette{"DirectColour", "xterm-256color", {}, {"COLORTERM=truecolor"}, Direct},
+                    Palette{"DirectColourIce", "xterm-256color", {"--ice"}, {"COLORTERM=24bit"}, DirectIce},
+                    Palette{"TwoFiftySixColours", "xterm-256color", {}, {}, TwoFiftySix},
+                    Palette{"SixteenColours", "xterm-256color", {"--palette", "16"}, {}, Sixteen},
+                    Palette{"EightColours", "xterm", {}, {}, Eight},
+                    Palette{"Monochrome", "xterm-256color", {"--mono"}, {}, Monochrome},
+                    Palette{"AsciiInTheCLocale", "xterm-256color", {"--ascii", "--palette", "16"}, {"LANG=C"},
+                            Ascii}),
                          [](const testing::TestParamInfo<Palette>& param) { return std::string(param.param.name); });
 
 }  // namespace

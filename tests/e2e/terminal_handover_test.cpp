@@ -1,6 +1,7 @@
 // The terminal handed back on a pseudo-terminal of our own: signals that end the program,
 // a terminal too small to show the screen, and the shell run as a job of its own. Each
-// checks the terminal's modes after against those the program found.
+// checks the terminal's modes after against those the program found, and that the mouse
+// reports the program asked for are off again.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -57,6 +58,7 @@ TEST(Handover, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
   for (std::size_t i = 0; i < signals.size(); ++i) runs.push_back(std::make_unique<Editing>());
   for (std::size_t i = 0; i < signals.size(); ++i) {
     ASSERT_TRUE(runs[i]->Ready()) << SignalName(signals[i]) << ": the editor did not start";
+    ASSERT_TRUE(runs[i]->program->Screen().MouseReported()) << "the terminal has a mouse: it is asked for";
     runs[i]->program->Signal(signals[i]);
   }
   for (std::size_t i = 0; i < signals.size(); ++i) {
@@ -66,6 +68,7 @@ TEST(Handover, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
     EXPECT_TRUE(runs[i]->Restored()) << name << ": " << ModesText(program.Modes()) << "\n  started as "
                                      << ModesText(program.StartModes());
     EXPECT_FALSE(program.Screen().AlternateScreen()) << name;
+    EXPECT_FALSE(program.Screen().MouseReported()) << name;
   }
 }
 
@@ -100,6 +103,7 @@ TEST(Handover, ATerminalOneRowShortCanBeLeft) {
     EXPECT_EQ(run.program->WaitForExit(), 0) << "keys " << (keys.size() == 1 ? "Ctrl-C" : "Alt-X y");
     EXPECT_TRUE(run.Restored());
     EXPECT_FALSE(screen.AlternateScreen());
+    EXPECT_FALSE(screen.MouseReported());
   }
 }
 
@@ -150,6 +154,30 @@ TEST(Handover, TheShellRunsAsAJobOfItsOwnAndTheEditorGoesOnAfter) {
   run.program->Send("y");
   EXPECT_EQ(run.program->WaitForExit(), 0);
   EXPECT_TRUE(run.Restored());
+}
+
+// The shell gets a terminal without mouse reports, and the editor asks for them again after.
+TEST(Handover, TheShellRunsWithoutTheMouse) {
+  TempDir scripts;
+  scripts.Write("shell", "#!/bin/sh\n"
+                         "touch " + scripts.File("started") + "\n"
+                         "while [ ! -e " + scripts.File("go") + " ]; do sleep 0.02; done\n");
+  chmod(scripts.File("shell").c_str(), 0755);
+  PtyOptions options;
+  options.env = {"SHELL=" + scripts.File("shell")};
+  Editing run(options);
+  ASSERT_TRUE(run.Ready());
+  ASSERT_TRUE(run.program->Screen().MouseReported());
+  run.program->Send(kF7);
+  EXPECT_TRUE(run.program->ReadUntil([&] { return scripts.Exists("started") && !run.program->Screen().MouseReported(); }))
+      << "the mouse is still reported while the shell runs";
+  scripts.Write("go", "");
+  EXPECT_TRUE(run.program->ReadUntil([&] { return run.DesignShown() && run.program->Screen().MouseReported(); }))
+      << "the mouse is not asked for again after the shell";
+  run.program->Send(kAltX);
+  run.program->Send("y");
+  EXPECT_EQ(run.program->WaitForExit(), 0);
+  EXPECT_FALSE(run.program->Screen().MouseReported());
 }
 
 }  // namespace

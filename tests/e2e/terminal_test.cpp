@@ -1,6 +1,6 @@
 // The terminal around the editor (tmux): a terminal too small, resizing, a larger
 // terminal, input that must leave no stray characters, and signals that end the
-// program with the terminal restored.
+// program with the terminal restored, its mouse reports off.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -79,11 +79,13 @@ TEST_P(StopSignal, EndsTheProgramWithTheTerminalRestored) {
   term.StartEditor();  // the cursor at (40,13)
   term.Type("x");
   ASSERT_TRUE(term.WaitForRow(13, kMiddle + "x"));
+  ASSERT_TRUE(term.MouseAsked() && term.MouseSgr()) << "tmux reports the mouse, in SGR's form when asked";
   term.Signal(signal);
   const auto status = term.WaitForExit();
   ASSERT_TRUE(status.has_value()) << strsignal(signal) << " did not end the program";
   EXPECT_EQ(status->signal, signal) << "the program ends by the signal itself";
   EXPECT_FALSE(term.AlternateScreen());
+  EXPECT_FALSE(term.MouseAsked()) << "mouse reports left on";
   EXPECT_TRUE(term.TerminalModesRestored());
 }
 
@@ -96,8 +98,10 @@ TEST(Terminal, AfterAStopTheScreenIsPaintedAgain) {
   // (Under the test's shell the process group is orphaned, so it is not really stopped.)
   term.Signal(SIGTSTP);
   ASSERT_TRUE(term.WaitForRow(13, "")) << term.Screen();
+  EXPECT_FALSE(term.MouseAsked()) << "the mouse is reported to whatever runs meanwhile";
   term.Signal(SIGCONT);
   EXPECT_TRUE(term.WaitForRow(13, kMiddle + "design")) << term.Screen();
+  EXPECT_TRUE(term.MouseAsked()) << "and not asked for again after";
   term.Type("!");
   EXPECT_TRUE(term.WaitForRow(13, kMiddle + "design!")) << term.Screen();
 }

@@ -88,6 +88,44 @@ TEST(RecoveryStore, ASlotIsItsProcesssOwnAndGoesWhenDiscarded) {
   EXPECT_FALSE(RecoverySlot::Open(""));
 }
 
+// The slot is told only which rows changed since the last record it kept, and its two
+// buffers take turns: every write, the program's or a signal handler's, is still the
+// whole record with its check.
+TEST(RecoveryStore, ASlotToldTheChangedRowsWritesTheWholeRecord) {
+  TempDir dir;
+  const std::unique_ptr<RecoverySlot> slot = RecoverySlot::Open(dir.Path("state"));
+  ASSERT_TRUE(slot);
+  struct Step {
+    int row;  // 1-25: the row whose first cell changes; 0: none
+    const char* fileName;
+    int cursorX;
+  };
+  const Step steps[] = {{1, "", 1}, {2, "", 2}, {25, "", 3}, {0, "", 4}, {2, "bbs.scr", 5},
+                        {13, "bbs.scr", 6}, {0, "a/much/longer/name.scr", 7}, {13, "", 8}};
+  RecoveryRecord record;
+  for (std::size_t i = 0; i < record.cells.size(); ++i) record.cells[i] = static_cast<std::uint8_t>(i * 7 + 1);
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    CellRows changed;
+    if (step.row > 0) {
+      record.cells[static_cast<std::size_t>(CellOffset(1, step.row))] = static_cast<std::uint8_t>('a' + i);
+      changed.set(static_cast<std::size_t>(step.row - 1));
+    }
+    record.fileName = step.fileName;
+    record.cursorX = step.cursorX;
+    record.keptAt = static_cast<std::int64_t>(1000 + i);
+    slot->Keep(record, changed);
+    if (i % 2 == 0) {
+      ASSERT_EQ(slot->Write(), dos::kOk);
+    } else {
+      slot->Standby().WriteFromSignal();
+    }
+    const std::vector<std::uint8_t> whole = EncodeRecovery(record);
+    EXPECT_EQ(dir.Read("state/" + slot->Id() + ".recovery"), std::string(whole.begin(), whole.end()))
+        << "step " << i;
+  }
+}
+
 TEST(RecoveryStore, TheDirectoryFollowsXdgStateHomeElseHome) {
   struct Case {
     const char* state;  // nullptr: unset

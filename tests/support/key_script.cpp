@@ -2,6 +2,8 @@
 #include "support/key_script.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
@@ -70,9 +72,27 @@ bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t'; }
 
 Key Typed(char c) { return Key::Char(static_cast<std::uint8_t>(c)); }
 
+constexpr std::array<std::pair<std::string_view, PointerAction>, 3> kPointerActions = {{
+    {"Press", PointerAction::kPress}, {"Drag", PointerAction::kDrag}, {"Release", PointerAction::kRelease}}};
+
+// "Press@10,5": the pointer's action on cell (10, 5).
+std::optional<Key> PointerWord(std::string_view word) {
+  const std::size_t at = word.find('@');
+  const std::size_t comma = word.find(',', at);
+  if (at == std::string_view::npos || comma == std::string_view::npos) return std::nullopt;
+  for (const auto& [name, action] : kPointerActions) {
+    if (word.substr(0, at) != name) continue;
+    const int x = std::stoi(std::string(word.substr(at + 1, comma - at - 1)));
+    const int y = std::stoi(std::string(word.substr(comma + 1)));
+    return Key::Pointer(action, x, y);
+  }
+  return std::nullopt;
+}
+
 // A key name, optionally followed by *n, or a single character.
 void AddWord(std::vector<Key>& keys, std::string_view word) {
   if (word.size() == 1) return keys.push_back(Typed(word[0]));
+  if (const std::optional<Key> pointer = PointerWord(word)) return keys.push_back(*pointer);
   int times = 1;
   if (const std::size_t star = word.find('*'); star != std::string_view::npos && star > 0) {
     times = std::stoi(std::string(word.substr(star + 1)));
@@ -113,9 +133,7 @@ std::vector<Key> ParseKeys(std::string_view script) {
 }
 
 void PushKeys(ScriptedConsole& console, std::string_view script) {
-  for (const Key key : ParseKeys(script)) {
-    key.IsExtended() ? console.PushExtended(key.Code()) : console.Push(key.Code());
-  }
+  for (const Key key : ParseKeys(script)) console.Push(key);
 }
 
 void PushKeys(EditorRig& rig, std::string_view script) { PushKeys(rig.console, script); }
@@ -127,6 +145,11 @@ Key LastKeyOf(std::string_view script) {
 }
 
 std::string KeyName(Key key) {
+  if (key.IsPointer()) {
+    for (const auto& [name, action] : kPointerActions) {
+      if (action == key.Action()) return std::string(name) + "@" + std::to_string(key.X()) + "," + std::to_string(key.Y());
+    }
+  }
   for (const NamedKey& named : kNamedKeys) {
     if (named.extended == key.IsExtended() && named.code == key.Code()) return std::string(named.name);
   }

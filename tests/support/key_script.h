@@ -1,6 +1,7 @@
 // Key scripts: the keys a test feeds the scripted console, written as words. A word is a
 // key name (Up, F10, AltB, Enter, Backspace...), a name with a repeat count (Right*3), a
-// single character typed as itself, or 'quoted text' typed character by character:
+// single character typed as itself, 'quoted text' typed character by character, or what the
+// pointer does on a cell (Press@10,5 Drag@11,5 Release@11,5):
 // "F10 Right*3 Down M Right*2 Enter", "CtrlS 'AB' Left Esc".
 #pragma once
 

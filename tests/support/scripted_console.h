@@ -27,6 +27,8 @@ class ScriptedConsole : public Console {
   void Push(std::uint8_t code) { keys_.push_back(Key::Char(code)); }
   void PushText(std::string_view text);
   void PushExtended(std::uint8_t scanCode) { keys_.push_back(Key::Extended(scanCode)); }
+  // Any key, a pointer event among them.
+  void Push(Key key) { keys_.push_back(key); }
 
   bool KeyWaiting() override { return !keys_.empty(); }
 

@@ -39,7 +39,9 @@ inline TerminalCaps XtermCaps() {
   for (int colour = 0; colour < 16; ++colour) {
     caps.foreground[colour] = "\x1b[" + std::to_string(colour < 8 ? 30 + colour : 82 + colour) + "m";
   }
-  for (int colour = 0; colour < 8; ++colour) caps.background[colour] = "\x1b[" + std::to_string(40 + colour) + "m";
+  for (int colour = 0; colour < 16; ++colour) {
+    caps.background[colour] = "\x1b[" + std::to_string(colour < 8 ? 40 + colour : 92 + colour) + "m";
+  }
   caps.saveCursor = "\x1b" "7";
   caps.restoreCursor = "\x1b" "8";
   caps.autoMarginsOff = "\x1b[?7l";

@@ -25,6 +25,12 @@ const std::map<int, std::string> kScanNames = {
     {116, "Ctrl-Right"}};
 
 std::string KeyName(Key key) {
+  if (key.IsPointer()) {
+    const char* action = key.Action() == PointerAction::kPress  ? "press"
+                         : key.Action() == PointerAction::kDrag ? "drag"
+                                                                : "release";
+    return std::string(action) + " " + std::to_string(key.X()) + "," + std::to_string(key.Y());
+  }
   if (key.IsExtended()) {
     const auto found = kScanNames.find(key.Code());
     return found != kScanNames.end() ? found->second : "0," + std::to_string(key.Code());
@@ -116,6 +122,19 @@ const BytesCase kBytesCases[] = {
     {"Esc inside a sequence starts a new one", "\x1b[1\x1b[A", "Up"},
     {"ESC O alone is Alt-O", "\x1bO", "Alt-O"},
     {"ESC [ alone means nothing", "\x1b[", ""},
+    {"the left button pressed, moved while held and let go (SGR reports)",
+     "\x1b[<0;10;5M\x1b[<32;11;5M\x1b[<32;12;6M\x1b[<0;12;6m", "press 10,5 drag 11,5 drag 12,6 release 12,6"},
+    {"with Shift, Alt or Ctrl held", "\x1b[<4;1;1M\x1b[<8;2;2M\x1b[<16;80;25M\x1b[<52;3;3M",
+     "press 1,1 press 2,2 press 80,25 drag 3,3"},
+    {"other buttons, the wheel and moves with no button held mean nothing",
+     "\x1b[<1;5;5M\x1b[<2;5;5M\x1b[<2;5;5m\x1b[<64;5;5M\x1b[<65;5;5M\x1b[<35;5;5M\x1b[<128;5;5M\x1b[<32;5;5mx",
+     "'x'"},
+    {"cells beyond the design, the information row among them, mean nothing",
+     "\x1b[<0;81;5M\x1b[<0;5;26M\x1b[<0;0;5M\x1b[<0;5;0m\x1b[<0;300;100M\x1b[<0;9999;9999Mx", "'x'"},
+    {"reports of the wrong shape are dropped whole, never typed",
+     "\x1b[<0;5M\x1b[<0;5;5;5M\x1b[<;5;5M\x1b[<0;-5;5M\x1b[<00000;5;5M\x1b[<0;5;5Ax", "'x'"},
+    {"a report cut off by another", "\x1b[<0;5\x1b[<0;6;7M", "press 6,7"},
+    {"an old-style (X10) report's three bytes go with it, whatever they are", "\x1b[M !!\x1b[M\x1b[Ax", "'x'"},
 };
 
 TEST(KeyDecoder, DecodesByteStrings) {
@@ -176,7 +195,12 @@ const TimedCase kTimedCases[] = {
     {"a key at 26 ms follows Esc", {Bytes{"\x1b"}, Quiet{26}, Bytes{"q"}}, "Esc 'q'", false},
     {"the delay counts from the latest byte", {Bytes{"\x1b["}, Quiet{20}, Bytes{"1"}, Quiet{20}, Bytes{"~"}},
      "Home", false},
-    {"a stalled sequence is dropped", {Bytes{"\x1b[1"}, Quiet{26}}, "", false},
+    {"a sequence under way waits for a slow link", {Bytes{"\x1b[1"}, Quiet{500}, Bytes{"~"}}, "Home", false},
+    {"a mouse report torn in two is one report", {Bytes{"\x1b[<0;1"}, Quiet{400}, Bytes{"0;5M"}}, "press 10,5",
+     false},
+    {"a torn old-style report still takes its bytes", {Bytes{"\x1b[M "}, Quiet{400}, Bytes{"!!x"}}, "'x'", false},
+    {"a stalled sequence is dropped after a second", {Bytes{"\x1b[<0;1"}, Quiet{999}}, "", true},
+    {"and what follows it is read afresh", {Bytes{"\x1b[<0;1"}, Quiet{1001}, Bytes{"x"}}, "'x'", false},
     {"a stalled character is dropped", {Bytes{"\xe2\x96"}, Quiet{26}, Bytes{"x"}}, "'x'", false},
     {"quiet with nothing pending does nothing", {Quiet{1000}, Bytes{"a"}, Quiet{1000}}, "'a'", false},
     {"Esc then a decoded key is a meaningless Alt", {Bytes{"\x1b"}, Named{"KEY_UP"}}, "", false},
@@ -210,6 +234,8 @@ TEST(KeyDecoder, TellsHowLongAPrefixMayStillWait) {
   EXPECT_EQ(decoder.MsUntilSettled(), 15);
   decoder.Feed('[');
   EXPECT_EQ(decoder.MsUntilSettled(), 25);
+  decoder.Feed('<');
+  EXPECT_EQ(decoder.MsUntilSettled(), kTornSequenceMs) << "a sequence under way waits longer";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// PC attributes as terminal styles in the three palettes, and the choice of palette.
+// PC attributes as terminal styles in each palette, with bit 7 as blink or as iCE colours'
+// bright background, and the choice of palette from what the terminal says of itself.
 #include "terminal/terminal_style.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ struct StyleCase {
   Palette palette;
   std::uint8_t attr;
   const char* expected;
+  bool ice = false;
 };
 
 const StyleCase kStyleCases[] = {
@@ -52,22 +54,48 @@ const StyleCase kStyleCases[] = {
     {Palette::kMonochrome, 0x87, "fg -1 bg -1 blink"},
     {Palette::kMonochrome, 0x1E, "fg -1 bg -1 bold"},
     {Palette::kMonochrome, 0x11, "fg -1 bg -1"},
+    // Direct and 256 colours use the 16 slots; what each slot sends is theirs.
+    {Palette::kVga, 0x1E, "fg 11 bg 4"},
+    {Palette::k256, 0x8C, "fg 9 bg 0 blink"},
+    // iCE colours: bit 7 is the background's bright bit, never blink.
+    {Palette::kSixteen, 0x8C, "fg 9 bg 8", true},
+    {Palette::kVga, 0xF9, "fg 12 bg 15", true},
+    {Palette::kSixteen, 0x9E, "fg 11 bg 12", true},
+    {Palette::kSixteen, 0x1E, "fg 11 bg 4", true},
+    {Palette::kEight, 0xC9, "fg 4 bg 1 bold", true},  // no bright background to show
+    {Palette::kMonochrome, 0xF0, "fg -1 bg -1 reverse", true},
+    {Palette::kMonochrome, 0x87, "fg -1 bg -1", true},
 };
 
 TEST(TerminalStyle, ShowsAttributesInEachPalette) {
   for (const StyleCase& c : kStyleCases) {
-    EXPECT_EQ(Describe(StyleForAttr(c.attr, c.palette)), c.expected)
-        << "attribute " << std::hex << int{c.attr} << " in palette " << static_cast<int>(c.palette);
+    EXPECT_EQ(Describe(StyleForAttr(c.attr, c.palette, c.ice)), c.expected)
+        << "attribute " << std::hex << int{c.attr} << " in palette " << static_cast<int>(c.palette)
+        << (c.ice ? " with iCE colours" : "");
   }
 }
 
 TEST(TerminalStyle, ChoosesThePaletteTheTerminalCanShow) {
-  EXPECT_EQ(ChoosePalette(false, 256), Palette::kSixteen);
-  EXPECT_EQ(ChoosePalette(false, 16), Palette::kSixteen);
-  EXPECT_EQ(ChoosePalette(false, 8), Palette::kEight);
-  EXPECT_EQ(ChoosePalette(false, 2), Palette::kMonochrome);
-  EXPECT_EQ(ChoosePalette(false, -1), Palette::kMonochrome);
-  EXPECT_EQ(ChoosePalette(true, 256), Palette::kMonochrome);
+  const struct {
+    ColourFacts facts;
+    Palette palette;
+  } cases[] = {
+      {{"truecolor", 256, false}, Palette::kVga},
+      {{"24bit", 8, false}, Palette::kVga},
+      {{"", 256, true}, Palette::kVga},
+      {{"", 16777216, true}, Palette::kVga},
+      {{"truecolor", 2, false}, Palette::kMonochrome},  // a COLORTERM left over from elsewhere
+      {{"yes", 256, false}, Palette::k256},
+      {{"", 256, false}, Palette::k256},
+      {{"", 88, false}, Palette::kSixteen},
+      {{"", 16, false}, Palette::kSixteen},
+      {{"", 8, false}, Palette::kEight},
+      {{"", 0, false}, Palette::kMonochrome},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChoosePalette(c.facts), c.palette)
+        << "COLORTERM " << c.facts.colorTerm << ", " << c.facts.colours << " colours" << (c.facts.directColour ? ", RGB" : "");
+  }
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ void TmuxSession::Start(const std::vector<std::string>& args) {
   std::vector<std::string> command = {"new-session", "-d", "-s", "vorlay", "-x", std::to_string(width_),
                                       "-y", std::to_string(height_), "-c", dir_.Path(), "--",
                                       "/bin/sh", dir_.File(".run.sh"), VORLAY_BINARY};
+  command.insert(command.end(), programOptions_.begin(), programOptions_.end());
   command.insert(command.end(), args.begin(), args.end());
   Tmux(command);
   if (!WaitUntil([this] { return ProgramPid() > 0 || Dir().Exists("status"); }, kPatience)) {
@@ -115,6 +116,9 @@ void TmuxSession::StartAgain(const std::vector<std::string>& args) {
   if (!Dir().Exists("status")) throw std::runtime_error("the program is still running");
   viewer_.reset();
   Tmux({"kill-server"});
+  // A server of a new name: the old one may still be going down and would take the new
+  // session with it.
+  server_ = ServerName();
   for (const char* record : {"status", "stty.before", "stty.after"}) std::remove(Dir().File(record).c_str());
   Start(args);
 }
@@ -189,6 +193,26 @@ void TmuxSession::SendBytes(std::string_view bytes) {
   Tmux(command);
 }
 
+namespace {
+
+std::string MouseReport(int button, int x, int y, char final) {
+  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(x) + ";" + std::to_string(y) + final;
+}
+
+}  // namespace
+
+void TmuxSession::Press(int x, int y) { SendBytes(MouseReport(0, x, y, 'M')); }
+void TmuxSession::Drag(int x, int y) { SendBytes(MouseReport(32, x, y, 'M')); }
+void TmuxSession::Release(int x, int y) { SendBytes(MouseReport(0, x, y, 'm')); }
+
+bool TmuxSession::MouseAsked() {
+  return Tmux({"display-message", "-p", "-t", "vorlay", "#{mouse_any_flag}"}).rfind('1', 0) == 0;
+}
+
+bool TmuxSession::MouseSgr() {
+  return Tmux({"display-message", "-p", "-t", "vorlay", "#{mouse_sgr_flag}"}).rfind('1', 0) == 0;
+}
+
 void TmuxSession::Resize(int width, int height) {
   width_ = width;
   height_ = height;
@@ -260,7 +284,11 @@ PtyProgram& TmuxSession::Viewer() {
 }
 
 std::vector<std::vector<TermCell>> TmuxSession::Cells() {
-  const VtermScreen& screen = Viewer().Screen();
+  // The viewer is a client of its own and may trail the server under load: its cells are
+  // read once it shows the text the server has.
+  PtyProgram& viewer = Viewer();
+  viewer.ReadUntil([&] { return ViewerLines() == Lines(); }, kPatience);
+  const VtermScreen& screen = viewer.Screen();
   std::vector<std::vector<TermCell>> rows(static_cast<std::size_t>(height_));
   for (int y = 1; y <= height_; ++y) {
     for (int x = 1; x <= width_; ++x) {
@@ -269,6 +297,12 @@ std::vector<std::vector<TermCell>> TmuxSession::Cells() {
     }
   }
   return rows;
+}
+
+std::vector<std::string> TmuxSession::ViewerLines() {
+  std::vector<std::string> lines;
+  for (int y = 1; y <= height_; ++y) lines.push_back(viewer_->Screen().Row(y));
+  return lines;
 }
 
 TermCell TmuxSession::Cell(int x, int y) {

@@ -1,7 +1,9 @@
 // Drives the built program in a real terminal: a private tmux server per session (its
 // own socket under the session's temporary directory), 80x25 unless asked otherwise,
 // escape-time 0, TERM=tmux-256color, and an environment of only PATH, HOME, SHELL, a
-// UTF-8 locale and the sanitizer options. Nothing sleeps a fixed time: every wait
+// UTF-8 locale and the sanitizer options. The program is given --palette 16 before its
+// own arguments, so that colours read back as the 16 terminal colours the checks name,
+// unless the test leaves the palette to the terminal (ColoursByTerminal). Nothing sleeps a fixed time: every wait
 // polls the screen with a deadline. Later tests reuse this to drive whole journeys.
 #pragma once
 
@@ -59,6 +61,8 @@ class TmuxSession {
   // there stays), and with StartEditorAgain presses through start-up as StartEditor does.
   void StartAgain(const std::vector<std::string>& args = {});
   void StartEditorAgain(const std::vector<std::string>& args = {});
+  // The programs started from now on choose their palette as the terminal says.
+  void ColoursByTerminal() { programOptions_.clear(); }
   // An environment variable for the programs started from now on (HOME is the session's
   // directory, so recovery files go to its .local/state/vorlay unless XDG_STATE_HOME says).
   void SetEnv(const std::string& name, const std::string& value);
@@ -76,6 +80,15 @@ class TmuxSession {
   void Type(std::string_view text);
   // Raw bytes, delivered exactly (for sequences no key would send).
   void SendBytes(std::string_view bytes);
+  // The terminal's mouse report (SGR) of the left button pressed, moved while held or let go
+  // on cell (x, y), 1-based, as a terminal that was asked for the mouse sends it.
+  void Press(int x, int y);
+  void Drag(int x, int y);
+  void Release(int x, int y);
+  // Whether the program has asked the terminal for the mouse (tmux's mouse_any_flag), and in
+  // SGR's form (mouse_sgr_flag).
+  bool MouseAsked();
+  bool MouseSgr();
   void Resize(int width, int height);
   // Sends `signal` to the program (not to the shell around it).
   void Signal(int signal);
@@ -111,12 +124,15 @@ class TmuxSession {
   // A read-only client of the session on a pseudo-terminal of our own, made when first
   // needed and again after the server or the size changed.
   PtyProgram& Viewer();
+  // What the viewer shows, row by row, as Lines() gives the server's.
+  std::vector<std::string> ViewerLines();
 
   TempDir dir_;
   std::string server_;
   int width_;
   int height_;
   std::vector<std::string> env_;
+  std::vector<std::string> programOptions_ = {"--palette", "16"};
   std::unique_ptr<PtyProgram> viewer_;
 };
 

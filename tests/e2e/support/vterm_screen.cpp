@@ -10,7 +10,7 @@ namespace {
 int ColourIndex(const VTermColor& colour, bool isForeground) {
   if (isForeground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
   if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
-  return -2;  // a direct colour: never sent by our program
+  return DirectColour(colour.rgb.red, colour.rgb.green, colour.rgb.blue);
 }
 
 // The mode switches that are followed; the user data is the screen's Properties.
@@ -18,6 +18,7 @@ int FollowProperty(VTermProp prop, VTermValue* value, void* user) {
   auto& properties = *static_cast<VtermScreen::Properties*>(user);
   if (prop == VTERM_PROP_CURSORVISIBLE) properties.cursorVisible = value->boolean != 0;
   if (prop == VTERM_PROP_ALTSCREEN) properties.alternate = value->boolean != 0;
+  if (prop == VTERM_PROP_MOUSE) properties.mouse = value->number != VTERM_PROP_MOUSE_NONE;
   return 1;
 }
 

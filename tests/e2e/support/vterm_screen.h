@@ -1,6 +1,7 @@
 // A terminal emulator in memory (libvterm) that programs' output is fed to, so tests
 // and benchmarks can read exactly what a real terminal would show: characters,
-// colour indices, bold, blink, underline and reverse.
+// colour indices or direct colours, bold, blink, underline and reverse, and the modes
+// that outlive the program if it leaves them on (alternate screen, mouse reports).
 #pragma once
 
 #include <string>
@@ -12,9 +13,13 @@ struct VTermScreen;
 
 namespace vorlay::e2e {
 
+// A direct (24-bit) colour as a cell keeps it, apart from the indexed colours 0-255.
+constexpr int kDirectColour = 1 << 24;
+constexpr int DirectColour(int r, int g, int b) { return kDirectColour | r << 16 | g << 8 | b; }
+
 struct ScreenCell {
   char32_t ch = U' ';
-  int fg = -1;  // colour index, -1 for the terminal's own
+  int fg = -1;  // colour index, a DirectColour, or -1 for the terminal's own
   int bg = -1;
   bool bold = false;
   bool blink = false;
@@ -29,6 +34,7 @@ class VtermScreen {
   struct Properties {
     bool cursorVisible = true;
     bool alternate = false;
+    bool mouse = false;  // any mouse reporting asked for
   };
 
   VtermScreen(int width, int height);
@@ -47,6 +53,8 @@ class VtermScreen {
   bool CursorVisible() const { return properties_.cursorVisible; }
   // The alternate screen is on.
   bool AlternateScreen() const { return properties_.alternate; }
+  // The program has asked for mouse reports (presses, drags or moves) and not stopped them.
+  bool MouseReported() const { return properties_.mouse; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
