@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "cells/index_order.h"
 #include "fonts/font_file.h"
 #include "os/directories.h"
 #include "os/read_file.h"
@@ -68,13 +69,9 @@ std::vector<std::string> FontFilesIn(const std::string& folder) {
 
 // The entries from `first` on by name, case aside, then by file, then as the file has them.
 void SortByName(std::vector<FontEntry>& entries, std::size_t first) {
-  std::vector<std::size_t> order(entries.size() - first);
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    order[i] = i;
-    names.push_back(Lowered(entries[first + i].name));
-  }
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+  for (std::size_t i = first; i < entries.size(); ++i) names.push_back(Lowered(entries[i].name));
+  const std::vector<std::size_t> order = SortedIndices(names.size(), [&](std::size_t a, std::size_t b) {
     return std::tie(names[a], entries[first + a].file, a) < std::tie(names[b], entries[first + b].file, b);
   });
   std::vector<FontEntry> sorted;
