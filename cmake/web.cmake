@@ -18,13 +18,28 @@ if(NOT VORLAY_PAGE)
   return()
 endif()
 
-# The module's size is what a visitor waits for: exceptions are not caught (a throw ends
-# the module, which the page reports), the small allocator, and Asyncify only where a wait
-# can be on the stack.
+# The page's code is compiled without exceptions, not merely with them uncaught: a
+# throwing libc++ (a string or vector too long, a substr out of range) else brings
+# __cxa_throw, the exception classes' typeinfo and libc++abi's type matching. The
+# signal handlers that refuse a second install throw; the page installs none.
+get_property(VORLAY_WEB_TARGETS DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+foreach(target IN LISTS VORLAY_WEB_TARGETS)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    target_compile_options(${target} PRIVATE -fno-exceptions)
+  endif()
+endforeach()
+set_source_files_properties(src/os/signal_save.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
+
+# The module's size is what a visitor waits for: no exceptions (libc++'s checks abort the
+# module, which the page reports), the small allocator, Asyncify only where a wait can
+# be on the stack, and in the glue only the options web/page.js gives the module and the
+# browser's own TextDecoder.
 set(VORLAY_PAGE_LINK_OPTIONS
-  -sMALLOC=emmalloc
+  -fno-exceptions -sMALLOC=emmalloc
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=createVorlay -sENVIRONMENT=web
+  "-sINCOMING_MODULE_JS_API=[arguments,onAbort,instantiateWasm,preRun]" -sTEXTDECODER=2
   -sEXPORTED_FUNCTIONS=_main,_vorlay_web_redraw,_vorlay_web_open,_vorlay_web_cp437,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=FS,ENV,UTF8ToString
   "SHELL:--embed-file ${VORLAY_HELP_FILE}@/vorlay/Help16.Vor")
@@ -33,6 +48,7 @@ set(VORLAY_PAGE_LINK_OPTIONS
 # staying as they are. Which functions can be on the stack then is read from the module
 # itself, linked once more exactly so but with names and nothing instrumented.
 add_executable(vorlay_page_calls src/app/web_main.cpp)
+target_compile_options(vorlay_page_calls PRIVATE -fno-exceptions)
 target_link_libraries(vorlay_page_calls PRIVATE vorlay_app)
 add_dependencies(vorlay_page_calls vorlay_help)
 set_target_properties(vorlay_page_calls PROPERTIES SUFFIX .js)
@@ -49,11 +65,15 @@ add_custom_command(OUTPUT "${VORLAY_ASYNCIFY_ONLY}"
 add_custom_target(vorlay_asyncify_only DEPENDS "${VORLAY_ASYNCIFY_ONLY}")
 
 add_executable(vorlay_page src/app/web_main.cpp)
+target_compile_options(vorlay_page PRIVATE -fno-exceptions)
 target_link_libraries(vorlay_page PRIVATE vorlay_app)
 add_dependencies(vorlay_page vorlay_help vorlay_asyncify_only)
 set_target_properties(vorlay_page PROPERTIES OUTPUT_NAME vorlay SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY "${VORLAY_SITE_DIR}")
-target_link_options(vorlay_page PRIVATE ${VORLAY_PAGE_LINK_OPTIONS} "-sASYNCIFY_ONLY=@${VORLAY_ASYNCIFY_ONLY}")
+# The instrumented code is optimised once more, after Asyncify; only here, as the list was
+# read from the functions Asyncify sees.
+target_link_options(vorlay_page PRIVATE ${VORLAY_PAGE_LINK_OPTIONS} "-sASYNCIFY_ONLY=@${VORLAY_ASYNCIFY_ONLY}"
+                    -sBINARYEN_EXTRA_PASSES=-Oz)
 set_property(TARGET vorlay_page APPEND PROPERTY LINK_DEPENDS "${VORLAY_HELP_FILE}" "${VORLAY_ASYNCIFY_ONLY}")
 
 file(GLOB VORLAY_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)

@@ -2,9 +2,9 @@
 #include "app/message_text.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <span>
 
+#include "cells/hex.h"
 #include "formats/glyphs.h"
 
 namespace vorlay {
@@ -13,9 +13,7 @@ namespace {
 
 std::string Escaped(std::uint8_t byte) {
   if (byte == 0x1B) return "\\e";
-  char text[8];
-  std::snprintf(text, sizeof text, "\\x%02x", byte);
-  return text;
+  return "\\x" + HexByte(byte, HexCase::kLower);
 }
 
 // C0, DEL and C1 act on terminals; C1 does so in UTF-8 too (U+0080-U+009F).

@@ -5,6 +5,7 @@
 // dialog found it.
 #include "app/screen_dialogs.h"
 
+#include <charconv>
 #include <optional>
 
 #include "cells/attributes.h"
@@ -171,7 +172,9 @@ std::optional<std::int32_t> AskNumber(Editor& ed, int x, std::int16_t current) {
   // give 0, which is refused like any number before the first record.
   const std::string text = ReadBackField(ed, x, kNumberY, kNumberWidth);
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return std::stoi(text);
+  std::int32_t n = 0;  // at most kNumberWidth digits, so it fits
+  std::from_chars(text.data(), text.data() + text.size(), n);
+  return n;
 }
 
 RecordCheck CheckDialogNumber(const std::string& name, std::int32_t n, RecordUse use) {

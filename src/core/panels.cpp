@@ -1,7 +1,9 @@
 // Status panel and help viewer.
 #include "core/panels.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "cells/attributes.h"
 #include "cells/cp437.h"
@@ -32,6 +34,16 @@ void UpdateRecord(Editor& ed, const std::string& name) {
   }
 }
 
+// The decimal digits of a whole number held in a double, zero-padded to `atLeast`: exact
+// below 2^64; beyond it (never a count) the digits past a double's precision are zeros.
+std::string WholeDigits(double whole, std::size_t atLeast) {
+  std::size_t zeros = 0;
+  for (; whole >= 0x1p64; ++zeros) whole /= 10;
+  std::string digits = std::to_string(static_cast<std::uint64_t>(whole));
+  if (digits.size() < atLeast) digits.insert(0, atLeast - digits.size(), '0');
+  return digits.append(zeros, '0');
+}
+
 }  // namespace
 
 PanelMessage StoreFailure(dos::Error error, std::int16_t n) {
@@ -42,8 +54,29 @@ PanelMessage StoreFailure(dos::Error error, std::int16_t n) {
 }
 
 std::string RealStr(double value, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+  // Rounded as printf rounds (halves to even) but without it, which the page's module
+  // would otherwise carry whole for this one number. A double carries no more than 15
+  // places.
+  decimals = std::clamp(decimals, 0, 15);
+  const double magnitude = std::fabs(value);
+  std::string text;
+  if (!std::isfinite(value)) {
+    text = std::isnan(value) ? "nan" : "inf";
+  } else if (decimals == 0) {
+    text = WholeDigits(std::nearbyint(magnitude), 1);
+  } else {
+    double scale = 1;
+    for (int place = 0; place < decimals; ++place) scale *= 10;
+    double whole = std::trunc(magnitude);
+    double fraction = std::nearbyint((magnitude - whole) * scale);
+    if (fraction >= scale) {
+      whole += 1;
+      fraction = 0;
+    }
+    text = WholeDigits(whole, 1) + "." + WholeDigits(fraction, static_cast<std::size_t>(decimals));
+  }
+  if (std::signbit(value) && !std::isnan(value)) text.insert(0, 1, '-');
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
 }
 

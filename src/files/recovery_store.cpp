@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "cells/index_order.h"
 #include "os/directories.h"
 #include "os/read_file.h"
 
@@ -97,11 +98,19 @@ std::vector<LeftRecovery> FindLeftRecoveries(const std::string& directory) {
     }
     found.push_back({base + kRecoverySuffix, ReadRecovery(base + kRecoverySuffix), std::move(*claim)});
   }
-  std::stable_sort(found.begin(), found.end(), [](const LeftRecovery& a, const LeftRecovery& b) {
+  // Equals in age keep the directory's order of ids, which their paths have too.
+  const std::vector<std::size_t> order = SortedIndices(found.size(), [&](std::size_t i, std::size_t j) {
+    const LeftRecovery& a = found[i];
+    const LeftRecovery& b = found[j];
     if (a.contents.record.has_value() != b.contents.record.has_value()) return a.contents.record.has_value();
-    return a.contents.record && a.contents.record->keptAt > b.contents.record->keptAt;
+    if (a.contents.record && a.contents.record->keptAt != b.contents.record->keptAt) {
+      return a.contents.record->keptAt > b.contents.record->keptAt;
+    }
+    return a.path < b.path;
   });
-  return found;
+  std::vector<LeftRecovery> sorted;
+  for (const std::size_t i : order) sorted.push_back(std::move(found[i]));
+  return sorted;
 }
 
 }  // namespace vorlay

@@ -7,12 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "fonts/lettering_font.h"
@@ -97,7 +97,7 @@ class FigletFont final : public LetteringFont {
   std::vector<std::uint8_t> text_;  // the file; rows are parts of it
   std::vector<Row> rows_;           // Height() of them per letter
   std::vector<FigletLetter> letters_;  // letters_[0] is the empty letter
-  std::unordered_map<char32_t, std::size_t> byCode_;
+  std::map<char32_t, std::size_t> byCode_;
 };
 
 }  // namespace vorlay::fonts

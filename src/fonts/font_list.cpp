@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <tuple>
 #include <utility>
 
+#include "cells/index_order.h"
 #include "fonts/font_file.h"
 #include "os/directories.h"
 #include "os/read_file.h"
@@ -65,11 +67,16 @@ std::vector<std::string> FontFilesIn(const std::string& folder) {
   return files;
 }
 
-bool NameOrder(const FontEntry& a, const FontEntry& b) {
-  const std::string left = Lowered(a.name);
-  const std::string right = Lowered(b.name);
-  if (left != right) return left < right;
-  return a.file < b.file;
+// The entries from `first` on by name, case aside, then by file, then as the file has them.
+void SortByName(std::vector<FontEntry>& entries, std::size_t first) {
+  std::vector<std::string> names;
+  for (std::size_t i = first; i < entries.size(); ++i) names.push_back(Lowered(entries[i].name));
+  const std::vector<std::size_t> order = SortedIndices(names.size(), [&](std::size_t a, std::size_t b) {
+    return std::tie(names[a], entries[first + a].file, a) < std::tie(names[b], entries[first + b].file, b);
+  });
+  std::vector<FontEntry> sorted;
+  for (const std::size_t i : order) sorted.push_back(std::move(entries[first + i]));
+  std::move(sorted.begin(), sorted.end(), entries.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 }  // namespace
@@ -97,7 +104,7 @@ std::vector<FontEntry> ListFonts(const std::vector<std::string>& folders) {
     seen.push_back(*real);
     const std::size_t groupStart = entries.size();
     for (const std::string& file : FontFilesIn(folder)) AddFile(file, entries);
-    std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(groupStart), entries.end(), NameOrder);
+    SortByName(entries, groupStart);
   }
   return entries;
 }

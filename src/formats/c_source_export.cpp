@@ -3,17 +3,16 @@
 
 #include <cctype>
 
+#include "cells/hex.h"
+
 namespace vorlay::formats {
 
 namespace {
 
 constexpr int kBytesPerLine = 16;
-constexpr char kHex[] = "0123456789ABCDEF";
-
 void AppendByte(std::string& out, std::uint8_t byte) {
   out += "0x";
-  out += kHex[byte >> 4];
-  out += kHex[byte & 0x0F];
+  out += HexByte(byte);
 }
 
 void AppendRecord(std::string& out, const Record& record, const char* indent) {

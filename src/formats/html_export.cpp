@@ -1,8 +1,9 @@
 // Records to an HTML page.
 #include "formats/html_export.h"
 
-#include <cstdio>
+#include <string>
 
+#include "cells/hex.h"
 #include "formats/glyphs.h"
 #include "formats/vga_palette.h"
 
@@ -29,13 +30,11 @@ std::string Style() {
       "pre{font-family:monospace;font-size:16px;line-height:1;margin:0 0 16px;display:table}\n"
       "@keyframes blink{50%{color:transparent}}\n"
       ".k{animation:blink 0.457s step-end infinite}\n";
-  char rule[48];
   for (int i = 0; i < 16; ++i) {
     const Rgb c = kVgaPalette[i];
-    std::snprintf(rule, sizeof rule, ".f%d{color:#%02X%02X%02X}\n", i, c.r, c.g, c.b);
-    css += rule;
-    std::snprintf(rule, sizeof rule, ".b%d{background:#%02X%02X%02X}\n", i, c.r, c.g, c.b);
-    css += rule;
+    const std::string colour = "#" + HexByte(c.r) + HexByte(c.g) + HexByte(c.b) + "}\n";
+    css += ".f" + std::to_string(i) + "{color:" + colour;
+    css += ".b" + std::to_string(i) + "{background:" + colour;
   }
   return css;
 }

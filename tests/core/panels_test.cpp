@@ -229,5 +229,25 @@ TEST(HelpViewer, WithoutHelpFilesShowsAPanelThatHoldsItsMessage) {
   EXPECT_EQ(closed.rig.exitKey, Key::Char('x'));
 }
 
+// Fixed notation as printf's "%*.*f" writes it, for the values a count and its neighbours take.
+TEST(RealStr, WritesFixedNotationRoundedHalfToEven) {
+  const struct {
+    double value;
+    int width;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {1, 2, 0, " 1"},          {150, 2, 0, "150"},       {0, 2, 0, " 0"},
+      {32767, 2, 0, "32767"},   {2.5, 0, 0, "2"},         {3.5, 0, 0, "4"},
+      {0.4, 2, 0, " 0"},        {-0.4, 3, 0, " -0"},      {-12, 4, 0, " -12"},
+      {1.25, 0, 1, "1.2"},      {1.75, 0, 1, "1.8"},      {9.96, 6, 1, "  10.0"},
+      {0.03125, 0, 3, "0.031"}, {7, 0, 2, "7.00"},        {1e15, 0, 0, "1000000000000000"},
+      {-2.5, 0, 2, "-2.50"},    {1e20, 0, 0, "100000000000000000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RealStr(c.value, c.width, c.decimals), c.text) << c.value << " " << c.width << " " << c.decimals;
+  }
+}
+
 }  // namespace
 }  // namespace vorlay::test

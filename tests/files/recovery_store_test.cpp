@@ -41,13 +41,17 @@ TEST(RecoveryStore, FindsTheFilesOfEndedProcessesNewestFirstAndTheUnusableLast) 
   dir.Write("13-1.recovery", "rubbish");
   LeaveRecovery(dir, "14-1", 2000, 'm');
   std::filesystem::remove(dir.Path("14-1.lock"));  // a lock file that went missing
+  LeaveRecovery(dir, "140-1", 2000, 'p');          // as old as 14-1: after it, as their ids go
+  dir.Write("10-1.recovery", "rubbish");
   dir.Write("15-1.lock", "");                     // ended with nothing unsaved
   dir.Write("11-1.recovery.tmp", "half");          // a write its process did not finish
   // A Vorlay that still runs holds its lock.
   std::optional<ProcessLock> running = ProcessLock::Take(dir.Path("16-1.lock"));
   LeaveRecovery(dir, "16-1", 9000, 'r');
   const std::vector<LeftRecovery> found = FindLeftRecoveries(dir.Path(""));
-  EXPECT_EQ(Found(found), "12-1.recovery n\n14-1.recovery m\n11-1.recovery o\n13-1.recovery it is not a recovery file\n");
+  EXPECT_EQ(Found(found),
+            "12-1.recovery n\n14-1.recovery m\n140-1.recovery p\n11-1.recovery o\n"
+            "10-1.recovery it is not a recovery file\n13-1.recovery it is not a recovery file\n");
   EXPECT_FALSE(dir.Exists("15-1.lock"));
   EXPECT_FALSE(dir.Exists("11-1.recovery.tmp"));
   EXPECT_TRUE(dir.Exists("16-1.recovery"));

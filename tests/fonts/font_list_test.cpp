@@ -49,13 +49,14 @@ TEST(FontList, FoldersInOrderEachFoldersFontsByName) {
   mine.Write("fonts/zeta.flf", TinyFiglet());
   mine.Write("fonts/Alpha.tlf", "t" + TinyFiglet().substr(1));
   mine.Write("fonts/cut.flf", TinyFiglet().substr(0, 100));
-  mine.Write("fonts/LOGOS.TDF", TheDrawFile({"Neon", "Chrome"}));
+  mine.Write("fonts/ZETA.flf", TinyFiglet());  // the same name as zeta's, case aside: by file
+  mine.Write("fonts/LOGOS.TDF", TheDrawFile({"Neon", "Chrome", "neon"}));  // as the file has them
   mine.Write("fonts/notes.txt", TinyFiglet());
   mine.Write("fonts/standard.flc", "t a b\n");
   shared.Write("beta.flf", TinyFiglet());
   const std::vector<FontEntry> entries =
       ListFonts({mine.Path("fonts"), mine.Path("missing"), shared.Path(""), mine.Path("fonts/.")});
-  EXPECT_EQ(Labels(entries), (std::vector<std::string>{"Alpha", "Chrome", "cut (unreadable)", "Neon", "zeta", "beta"}));
+  EXPECT_EQ(Labels(entries), (std::vector<std::string>{"Alpha", "Chrome", "cut (unreadable)", "Neon", "neon", "ZETA", "zeta", "beta"}));
   for (const FontEntry& entry : entries) {
     EXPECT_EQ(entry.Readable(), entry.name != "cut") << entry.name;
     EXPECT_EQ(entry.error.empty(), entry.Readable()) << entry.name;
