@@ -44,7 +44,7 @@ TEST(PageEvents, PointerEventsCarryAnActionOnADesignCell) {
       {0x20151, std::nullopt},  // column 81
       {0x20001, std::nullopt},  // row 0
       {0x21A01, std::nullopt},  // row 26, the information row
-      {0x10101, Key::Char(1)},  // the same bits as a key are a key
+      {0x18D28, Key::Extended(0x28)},  // the bits of a release at (40,13), but of a key
   };
   for (const Case& c : cases) EXPECT_EQ(KeyOfEvent(c.word), c.key) << std::hex << c.word;
 }
