@@ -1,9 +1,9 @@
 // The page: the module started on the canvas, keys, the mouse and pasted text fed to it,
 // files opened from the disk and written back, the recovery directory kept in the browser,
 // a warning before leaving with unsaved changes. "?classic" starts the editor as --classic
-// does: the 80x25 design alone, no undo, recovery, information row or mouse. Once the first frame is drawn,
-// <html> gets data-ready="1"; window.vorlay lets scripts read the cells, the information
-// row and the cursor on the screen, and the page's timings.
+// does: the 80x25 design alone, no undo, recovery, information row or mouse. Once the
+// first frame is drawn, <html> gets data-ready="1"; window.vorlay lets scripts read the
+// cells, the information row and the cursor on the screen, and the page's timings.
 import createVorlay from './vorlay.js';
 import { pasteWords, translate } from './keys.js';
 import { followPointer } from './pointer.js';
