@@ -1,11 +1,12 @@
-// The page: the module started on the canvas, keys and pasted text fed to it, files opened
-// from the disk and written back, the recovery directory kept in the browser, a warning
-// before leaving with unsaved changes. "?classic" starts the editor as --classic does: the
-// 80x25 design alone, no undo, recovery or information row. Once the first frame is drawn,
-// <html> gets data-ready="1"; window.vorlay lets scripts read the cells, the information
-// row and the cursor on the screen, and the page's timings.
+// The page: the module started on the canvas, keys, the mouse and pasted text fed to it,
+// files opened from the disk and written back, the recovery directory kept in the browser,
+// a warning before leaving with unsaved changes. "?classic" starts the editor as --classic
+// does: the 80x25 design alone, no undo, recovery, information row or mouse. Once the
+// first frame is drawn, <html> gets data-ready="1"; window.vorlay lets scripts read the
+// cells, the information row and the cursor on the screen, and the page's timings.
 import createVorlay from './vorlay.js';
 import { pasteWords, translate } from './keys.js';
+import { followPointer } from './pointer.js';
 import { Screen } from './screen.js';
 import { WorkingFiles } from './files.js';
 import { KeptRecovery } from './recovery.js';
@@ -183,6 +184,13 @@ window.addEventListener('keydown', (event) => {
   if (meaning.action === 'open') openFiles();
   else deliver(meaning.word, event.timeStamp);
 });
+
+// The classic look has no mouse, as --classic in a terminal has none.
+if (!classic) {
+  followPointer(canvas, (word, timeStamp) => {
+    if (!ended && module) deliver(word, timeStamp);
+  });
+}
 
 window.addEventListener('paste', (event) => {
   if (ended || !module) return;

@@ -60,3 +60,15 @@ export async function press(page, ...keys) {
     for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
   }
 }
+
+// The middle of the design's cell at column x, row y (1-based) in the page's coordinates,
+// for page.mouse, at whatever size the canvas is shown.
+export async function cellPoint(page, x, y) {
+  return page.$eval('#screen', (canvas, column, row) => {
+    const box = canvas.getBoundingClientRect();
+    return {
+      x: box.left + (column - 0.5) * box.width / 80,
+      y: box.top + (row - 0.5) * 16 * box.height / canvas.height,
+    };
+  }, x, y);
+}

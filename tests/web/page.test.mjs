@@ -1,7 +1,7 @@
 // The browser build end to end, in Debian's Chromium: the page gets ready, takes keys, stores
 // into downloads, opens files from the disk, draws exactly what the PNG export draws with the
-// information row below and the marked block reversed, keeps the recovery file over a reload
-// or a closed tab, starts classic on ?classic, ends.
+// information row below and the marked block reversed, takes the mouse on the canvas, keeps
+// the recovery file over a reload or a closed tab, starts classic on ?classic, ends.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { openPage, startBrowser } from './browser.mjs';
-import { frame, infoRow, pixel, press, rows, waitForText } from './e2e_helpers.mjs';
+import { cellPoint, frame, infoRow, pixel, press, rows, waitForText } from './e2e_helpers.mjs';
 
 const GREY = [0xAA, 0xAA, 0xAA];
 const BLACK = [0x00, 0x00, 0x00];
@@ -175,6 +175,68 @@ describe('the page in Chromium', () => {
     assert.deepEqual(await inCell(page, 42, 14), BLACK, 'the highlight gone with the marking');
   });
 
+  test('takes the left button on the canvas at its scale: a click places the cursor, a drag marks a block', async () => {
+    const page = await openPage(session, { viewport: { width: 1600, height: 900 } });
+    await press(page, 'Space', 'Escape');
+    await page.click('#nine-pixel');
+    await page.waitForFunction(() => document.getElementById('screen').width === 720);
+    assert.equal(await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().width), 1440,
+      '9-pixel columns shown twice as large');
+    const cellAt = (cells, x, y) => String.fromCharCode(cells[((y - 1) * 80 + x - 1) * 2]);
+    const cursorAt = (x, y) => page.waitForFunction((cx, cy) =>
+      window.vorlay.frame().cursorX === cx && window.vorlay.frame().cursorY === cy, {}, x, y);
+
+    const cell = await cellPoint(page, 10, 5);
+    await page.mouse.click(cell.x, cell.y);
+    await cursorAt(10, 5);
+    await page.keyboard.type('x');
+    await cursorAt(11, 5);
+    assert.equal(cellAt((await frame(page)).cells, 10, 5), 'x');
+
+    // Neither the right button nor a click on row 26 moves the cursor: 'y' lands after the 'x'.
+    const elsewhere = await cellPoint(page, 30, 20);
+    await page.mouse.click(elsewhere.x, elsewhere.y, { button: 'right' });
+    const infoCell = await cellPoint(page, 30, 26);
+    await page.mouse.click(infoCell.x, infoCell.y);
+    await page.keyboard.type('y');
+    await cursorAt(12, 5);
+    assert.equal(cellAt((await frame(page)).cells, 11, 5), 'y');
+    assert.equal(await page.$eval('#screen', (canvas) =>
+      canvas.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true }))), false,
+    'the browser shows no menu of its own on the canvas');
+
+    // Pressed on (20,8), held over (24,10), let go below the canvas: the block ends where the
+    // drag last was, and D clears just that block out of the letters typed across row 8.
+    const start = await cellPoint(page, 18, 8);
+    await page.mouse.click(start.x, start.y);
+    await cursorAt(18, 8);
+    await page.keyboard.type('abcdefgh');
+    await cursorAt(26, 8);
+    const [from, over] = [await cellPoint(page, 20, 8), await cellPoint(page, 24, 10)];
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(over.x, over.y, { steps: 4 });
+    await page.mouse.move(over.x, 895);  // straight off the canvas, over no other cell
+    await page.mouse.up();
+    await cursorAt(24, 10);
+    assert.match(await infoRow(page), /^ block: move to the bottom-right corner/);
+    await page.keyboard.type('D');
+    await waitForText(page, 'ab     h');
+    assert.match(await infoRow(page), /^ edit /);
+
+    // Held over row 26 and back to the cell pressed, then let go: a click, no block, so the
+    // next letter is typed there.
+    await page.mouse.move(cell.x, cell.y);
+    await page.mouse.down();
+    await page.mouse.move(infoCell.x, infoCell.y);
+    await page.mouse.move(cell.x, cell.y);
+    await page.mouse.up();
+    await page.keyboard.type('q');
+    await cursorAt(11, 5);
+    assert.equal(cellAt((await frame(page)).cells, 10, 5), 'q');
+    assert.match(await infoRow(page), /^ edit /);
+  });
+
   test('keeps the recovery file in the browser: a reload or a closed tab ends in the recovery offer', async () => {
     const context = await session.browser.createBrowserContext();
     const page = await openPage(session, { context });
@@ -206,7 +268,7 @@ describe('the page in Chromium', () => {
     await context.close();
   });
 
-  test('on ?classic shows the design alone: no row 26, no highlight, no recovery file', async () => {
+  test('on ?classic shows the design alone: no row 26, no highlight, no recovery file, no mouse', async () => {
     const page = await openPage(session, { query: '?classic' });
     assert.deepEqual(await page.$eval('#screen', (canvas) => [canvas.width, canvas.height]), [640, 400]);
     await press(page, 'Space', 'Escape');
@@ -218,6 +280,13 @@ describe('the page in Chromium', () => {
     assert.deepEqual(await inCell(page, 41, 13), BLACK, 'nothing highlighted');
     await new Promise((resolve) => setTimeout(resolve, 300));  // a kept copy would be on its way by now
     assert.deepEqual(await keptRecovery(page), []);
+    // Marking would take the cursor to a click: the click sends nothing, and Down moves it from where it was.
+    const { cursorX } = await frame(page);
+    const elsewhere = await cellPoint(page, 10, 5);
+    await page.mouse.click(elsewhere.x, elsewhere.y);
+    await press(page, 'ArrowDown');
+    await page.waitForFunction(() => window.vorlay.frame().cursorY === 15);
+    assert.equal((await frame(page)).cursorX, cursorX);
   });
 
   test('types, pages the help with F1 and comes back, and F7 finds no shell', async () => {

@@ -1,4 +1,4 @@
-// Event numbers from the page to keys, and files from the disk to working files.
+// Event numbers from the page to keys and pointer events, and files from the disk to working files.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,7 +24,27 @@ TEST(PageEvents, KeyEventsCarryACharacterOrAnExtendedKey) {
       {0x10100 | scan::kF1, key::kF1},
       {0x10100 | scan::kAltW, key::kAltW},
       {kNoEvent, std::nullopt},
-      {0x20000 | 'a', std::nullopt},  // a kind the editor does not read yet
+      {0x30000 | 'a', std::nullopt},  // a kind the editor does not read
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeyOfEvent(c.word), c.key) << std::hex << c.word;
+}
+
+// Column in bits 0-7, row in bits 8-13, action in bits 14-15, as web/pointer.js packs them.
+TEST(PageEvents, PointerEventsCarryAnActionOnADesignCell) {
+  struct Case {
+    int word;
+    std::optional<Key> key;
+  };
+  const Case cases[] = {
+      {0x20101, Key::Pointer(PointerAction::kPress, 1, 1)},
+      {0x25950, Key::Pointer(PointerAction::kDrag, 80, 25)},
+      {0x28D28, Key::Pointer(PointerAction::kRelease, 40, 13)},
+      {0x2C101, std::nullopt},  // action 3 is none
+      {0x20100, std::nullopt},  // column 0
+      {0x20151, std::nullopt},  // column 81
+      {0x20001, std::nullopt},  // row 0
+      {0x21A01, std::nullopt},  // row 26, the information row
+      {0x18D28, Key::Extended(0x28)},  // the bits of a release at (40,13), but of a key
   };
   for (const Case& c : cases) EXPECT_EQ(KeyOfEvent(c.word), c.key) << std::hex << c.word;
 }
