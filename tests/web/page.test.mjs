@@ -171,7 +171,9 @@ describe('the page in Chromium', () => {
       assert.deepEqual(await inCell(page, x, y), colour, `the cell at ${x},${y}`);
     }
     await press(page, 'Escape');
-    await page.waitForFunction(() => !/block/.test(String.fromCharCode(...window.vorlay.frame().infoRow)));
+    // The row's characters only: its attribute bytes stand between them.
+    await page.waitForFunction(() => /^ edit /.test(
+      String.fromCharCode(...window.vorlay.frame().infoRow.filter((_, i) => i % 2 === 0))));
     assert.deepEqual(await inCell(page, 42, 14), BLACK, 'the highlight gone with the marking');
   });
 
