@@ -27,6 +27,10 @@ struct Presentation {
   std::optional<CellRow> infoRow;
   // Shown in reverse video over the cells' own colours.
   std::optional<CellRect> highlight;
+  // Where there is no row 26, the information row shown over the design's bottom row
+  // instead, as a passing hint is; the design's own row comes back with the next frame
+  // that has it not.
+  bool infoRowOverBottom = false;
 };
 
 }  // namespace vorlay

@@ -61,7 +61,8 @@ struct ModeState {
 
 // What a key read in `state` means: a pointer press outside the mode's panel is Esc; other
 // pointer events go to a mode that reads the pointer and mean nothing (none) in the rest.
-// Keys are themselves.
+// Keys are themselves, told inline as this is asked at every key read; the pointer's part
+// is PointerEventMeaning.
 std::optional<Key> PointerEventMeaning(const ModeState& state, Key pointer);
 inline std::optional<Key> PointerMeaning(const ModeState& state, Key key) {
   return key.IsPointer() ? PointerEventMeaning(state, key) : key;

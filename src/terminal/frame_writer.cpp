@@ -87,7 +87,12 @@ const std::string& FrameWriter::Frame(const Video& video, const Presentation& ex
     DrawRow(video, std::countr_zero(toDraw) + 1);
   }
   drawnMark_ = video.Mark();
-  if (extras.infoRow && rows_ >= kInfoRow) DrawInfoRow(*extras.infoRow, video.CursorX(), video.CursorY());
+  if (extras.infoRow && rows_ >= kInfoRow) {
+    DrawInfoRow(*extras.infoRow, kInfoRow, video.CursorX(), video.CursorY());
+  } else if (extras.infoRow && extras.infoRowOverBottom) {
+    DrawInfoRow(*extras.infoRow, kScreenRows, video.CursorX(), video.CursorY());
+    recheck_[kScreenRows - 1] = true;  // the design's row is drawn again once the row goes
+  }
   if (video.CursorY() <= kScreenRows) MoveTo(video.CursorX(), video.CursorY(), false);
   return out_;
 }
@@ -237,13 +242,14 @@ void FrameWriter::DrawRow(const Video& video, int y) {
   }
 }
 
-// The changed cells of row 26, never erased. Where the terminal saves and restores its
-// cursor with the pen, the cursor goes to the editing cursor first, so that after the row
-// it comes back, pen and all, in the few bytes of the restore.
-void FrameWriter::DrawInfoRow(const CellRow& row, int cursorX, int cursorY) {
+// The changed cells of the information row on row y (26, or 25 in its place), never
+// erased. Where the terminal saves and restores its cursor with the pen, the cursor goes
+// to the editing cursor first, so that after the row it comes back, pen and all, in the
+// few bytes of the restore.
+void FrameWriter::DrawInfoRow(const CellRow& row, int y, int cursorX, int cursorY) {
   Changes changed;
-  const int count = ChangedCells(row.data(), kInfoRow, changed);
-  recheck_[kInfoRow - 1] = false;
+  const int count = ChangedCells(row.data(), y, changed);
+  recheck_[y - 1] = false;
   if (count == 0) return;
   const bool comesBack = !caps_.saveCursor.empty() && !caps_.restoreCursor.empty() && cursorY <= kScreenRows;
   if (comesBack) {
@@ -252,7 +258,7 @@ void FrameWriter::DrawInfoRow(const CellRow& row, int cursorX, int cursorY) {
   }
   const CursorSpot saved = cursor_;
   const std::optional<Pen> savedPen = pen_;
-  for (int i = 0; i < count; ++i) PutCell(changed[i], kInfoRow, row[2 * (changed[i] - 1)], row[2 * changed[i] - 1]);
+  for (int i = 0; i < count; ++i) PutCell(changed[i], y, row[2 * (changed[i] - 1)], row[2 * changed[i] - 1]);
   if (!comesBack) return;
   out_ += caps_.restoreCursor;
   cursor_ = saved;  // a wrap it had pending may or may not come back: still not trusted

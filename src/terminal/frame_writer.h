@@ -71,7 +71,7 @@ class FrameWriter : private Reprinter {
   int EraseBackground(const CellBytes& cells) const;
   int ChangedCells(const std::uint8_t* row, int y, Changes& changed);
   void DrawRow(const Video& video, int y);
-  void DrawInfoRow(const CellRow& row, int cursorX, int cursorY);
+  void DrawInfoRow(const CellRow& row, int y, int cursorX, int cursorY);
   int TryErase(const Video& video, int y, const Changes& changed, int count, int at);
   int PrintCost(const Changes& changed, int from, int to, int y) const;
   bool RowsBelowBlankIn(const CellBytes& cells, int y, int bg) const;

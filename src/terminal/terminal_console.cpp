@@ -86,7 +86,7 @@ struct TerminalConsole::Impl {
   bool inScreenMode = false;
   bool mouse = false;      // the terminal is asked for the mouse while in screen mode
   bool quitAsked = false;  // Alt-X or Alt-Q came while the size message showed
-  std::optional<CellRow> glyphHint;  // row 26 until the first key
+  std::optional<CellRow> glyphHint;  // the information row's place until the first key
 };
 
 TerminalConsole::Impl::Impl(Video& video_, const TerminalOptions& options) : video(video_) {
@@ -175,6 +175,7 @@ void TerminalConsole::Impl::Present(const Presentation& presentation) {
   } else if (glyphHint) {
     Presentation hinted = presentation;
     hinted.infoRow = glyphHint;
+    hinted.infoRowOverBottom = true;  // a terminal of 25 rows sees it too
     renderer->Draw(video, hinted);
   } else {
     renderer->Draw(video, presentation);

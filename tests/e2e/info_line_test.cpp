@@ -1,11 +1,13 @@
 // The information row and the marked block's highlight as a real terminal (tmux) shows
 // them: row 26 of a terminal that has it, following every key; nothing added at exactly
-// 80x25; and --classic, which shows the 80x25 design alone and keeps no recovery file.
+// 80x25 but the passing hint of a locale that is not UTF-8; and --classic, which shows the
+// 80x25 design alone and keeps no recovery file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "support/screen_fixture.h"
 #include "support/tmux_session.h"
 
 namespace vorlay::e2e {
@@ -87,6 +89,33 @@ TEST(InfoLine, ClassicShowsNoRow26NoHighlightAndKeepsNoRecoveryFile) {
   EXPECT_EQ(term.Row(26), "");
   EXPECT_FALSE(std::filesystem::exists(term.Dir().File(".local/state/vorlay")));
 }
+
+// Glyphs go as UTF-8 whatever the locale; one that is not UTF-8 gets, until the first key,
+// a line naming --ascii in the information row's place: row 26, or over the design's
+// bottom row on 80x25, which then comes back.
+class GlyphHint : public testing::TestWithParam<int> {};
+
+TEST_P(GlyphHint, NamesAsciiUntilTheFirstKey) {
+  const int rows = GetParam();
+  TmuxSession term(80, rows);
+  term.SetEnv("LANG", "C");
+  term.Dir().Write("design.vor", ScreenRecord([](int x, int y) {
+    return std::make_pair(std::uint8_t(y == 25 && x <= 6 ? "bottom"[x - 1] : ' '), std::uint8_t{0x07});
+  }));
+  term.Start({"design.vor", "1"});
+  const std::string hint = " Lines look wrong? This terminal may not decode UTF-8: start it with --ascii";
+  ASSERT_TRUE(term.WaitForRow(rows, hint)) << term.Screen();
+  EXPECT_EQ(term.Row(25), rows == 25 ? hint : "bottom");
+  term.Type("x");
+  ASSERT_TRUE(term.WaitForRow(13, kMiddle + "x")) << term.Screen();
+  EXPECT_TRUE(term.WaitForRow(25, "bottom")) << term.Screen();
+  if (rows > 25) {
+    EXPECT_TRUE(WaitUntil([&] { return term.Row(26).find("edit") != std::string::npos; }, kPatience));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GlyphHint, testing::Values(25, 26),
+                         [](const testing::TestParamInfo<int>& param) { return "Rows" + std::to_string(param.param); });
 
 }  // namespace
 }  // namespace vorlay::e2e

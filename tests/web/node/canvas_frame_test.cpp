@@ -138,7 +138,7 @@ TEST(CanvasFrame, ARowDrawnAloneMatchesTheWholePictureDrawnAfresh) {
 
 TEST(CanvasFrame, RowTwentySixBelowTheDesignAndTheHighlightReversed) {
   const formats::Record busy = BusyRecord();
-  const Presentation extras{InfoRow(0x70), CellRect{10, 3, 30, 8}};
+  const Presentation extras{.infoRow = InfoRow(0x70), .highlight = CellRect{10, 3, 30, 8}};
   for (const bool nine : {false, true}) {
     SCOPED_TRACE(testing::Message() << "nine " << nine);
     const formats::RasterStyle style{.ninePixel = nine};
@@ -160,7 +160,7 @@ TEST(CanvasFrame, TheRowsARowTwentySixOrAMovedHighlightChangesAreDrawnAgain) {
   const formats::Record cells = formats::BlankRecord();
   const formats::RasterStyle eight{};
   CanvasFrame frame;
-  Presentation extras{InfoRow(0x70), std::nullopt};
+  Presentation extras{.infoRow = InfoRow(0x70)};
   EXPECT_EQ(frame.Draw(cells, extras, eight), (DrawnRows{0, 26}));
   EXPECT_EQ(frame.Draw(cells, extras, eight), (DrawnRows{}));
   (*extras.infoRow)[40] = '*';
@@ -183,7 +183,7 @@ TEST(CanvasFrame, TheRowsARowTwentySixOrAMovedHighlightChangesAreDrawnAgain) {
 
 TEST(CanvasFrame, ABlinkingSwatchOnRowTwentySixBlinks) {
   CanvasFrame frame;
-  const Presentation extras{InfoRow(0xCE), std::nullopt};
+  const Presentation extras{.infoRow = InfoRow(0xCE)};
   frame.Draw(formats::BlankRecord(), extras, {});
   ASSERT_NE(frame.Hidden(), nullptr);
   const std::size_t inTheA = (25 * 16 + 3) * 640 + 2;  // a pixel of the first cell's "A"
