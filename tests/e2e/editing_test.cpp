@@ -29,6 +29,20 @@ TEST(Editing, TypedTextTakesTheColourOfTheCellUnderTheCursor) {
   EXPECT_EQ(term.Cursor(), std::make_pair(45, 13));
 }
 
+// A paste arrives as one burst of bytes: every key of it is taken, in order, the cursor
+// keys inside it too, whatever the reads the bytes are split into.
+TEST(Editing, ABurstOfKeysIsTakenWholeAndInOrder) {
+  TmuxSession term;
+  term.StartEditor();
+  std::string burst;
+  for (int i = 0; i < 8; ++i) burst += "abcd\x1b[De";  // four letters, Left, one over the last
+  term.Type(burst);
+  std::string typed;
+  for (int i = 0; i < 8; ++i) typed += "abce";
+  ASSERT_TRUE(term.WaitForRow(13, kMiddle + typed)) << term.Screen();
+  EXPECT_EQ(term.Cursor(), std::make_pair(40 + 32, 13));
+}
+
 TEST(Editing, CursorKeysMoveAndWrapWithinTheRowOrColumn) {
   struct Step {
     const char* key;
