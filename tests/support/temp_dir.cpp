@@ -1,7 +1,10 @@
 // Temporary directories and screen-file fixtures for tests.
 #include "support/temp_dir.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -13,12 +16,23 @@
 
 namespace vorlay::test {
 
+// mkdtemp's names come from the clock, which under node has a millisecond's grain: two
+// directories made in the same millisecond got the same name on every retry. A count of
+// our own in the name makes each try a new one (node gives every process the same pid).
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vorlay-test-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-  path_ = buffer.data();
+  static int made = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = "vorlay-test-" + std::to_string(getpid()) + "-" + std::to_string(made++) + "-XXXXXX";
+    const std::string pattern = (std::filesystem::temp_directory_path() / name).string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (mkdtemp(buffer.data()) != nullptr) {
+      path_ = buffer.data();
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  throw std::runtime_error("cannot make a temporary directory");
 }
 
 TempDir::~TempDir() {
