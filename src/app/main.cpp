@@ -27,6 +27,7 @@ int RunEditor(const vorlay::CommandLine& line) {
   TerminalOptions options = line.terminal;
   options.palette = options.palette.value_or(DetectPalette());
   options.mouse = options.mouse && !line.classic;
+  options.glyphHint = !line.classic;
   Video video(options.palette == Palette::kMonochrome ? kMonoTextMode : kColourTextMode);
   video.SetIceColours(line.render.ice);
   TerminalConsole console(video, options);

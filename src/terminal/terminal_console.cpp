@@ -101,7 +101,7 @@ TerminalConsole::Impl::Impl(Video& video_, const TerminalOptions& options) : vid
   restore.PushTermios(STDIN_FILENO, original);
   // Installed before curses starts, so curses leaves SIGINT and SIGTERM to us.
   signals.emplace(restore);
-  if (!options.ascii && !LocaleIsUtf8()) glyphHint = GlyphHint();
+  if (options.glyphHint && !options.ascii && !LocaleIsUtf8()) glyphHint = GlyphHint();
   try {
     StartCurses(options);
     input.emplace(EscDelayMs(), signals->WakeFd());

@@ -95,13 +95,18 @@ TEST(InfoLine, ClassicShowsNoRow26NoHighlightAndKeepsNoRecoveryFile) {
 // bottom row on 80x25, which then comes back.
 class GlyphHint : public testing::TestWithParam<int> {};
 
+// A blank design with "bottom" at the start of row 25.
+std::string BottomRowDesign() {
+  return ScreenRecord([](int x, int y) {
+    return std::make_pair(std::uint8_t(y == 25 && x <= 6 ? "bottom"[x - 1] : ' '), std::uint8_t{0x07});
+  });
+}
+
 TEST_P(GlyphHint, NamesAsciiUntilTheFirstKey) {
   const int rows = GetParam();
   TmuxSession term(80, rows);
   term.SetEnv("LANG", "C");
-  term.Dir().Write("design.vor", ScreenRecord([](int x, int y) {
-    return std::make_pair(std::uint8_t(y == 25 && x <= 6 ? "bottom"[x - 1] : ' '), std::uint8_t{0x07});
-  }));
+  term.Dir().Write("design.vor", BottomRowDesign());
   term.Start({"design.vor", "1"});
   const std::string hint = " Lines look wrong? This terminal may not decode UTF-8: start it with --ascii";
   ASSERT_TRUE(term.WaitForRow(rows, hint)) << term.Screen();
@@ -112,6 +117,15 @@ TEST_P(GlyphHint, NamesAsciiUntilTheFirstKey) {
   if (rows > 25) {
     EXPECT_TRUE(WaitUntil([&] { return term.Row(26).find("edit") != std::string::npos; }, kPatience));
   }
+}
+
+// The classic look is the design alone: no line over it, whatever the locale.
+TEST(GlyphHintClassic, NoLineOverTheDesign) {
+  TmuxSession term(80, 25);
+  term.SetEnv("LANG", "C");
+  term.Dir().Write("design.vor", BottomRowDesign());
+  term.Start({"--classic", "design.vor", "1"});
+  EXPECT_TRUE(term.WaitForRow(25, "bottom")) << term.Screen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GlyphHint, testing::Values(25, 26),
